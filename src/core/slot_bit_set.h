@@ -1,0 +1,30 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "core/numbers.h"
+
+// Which slots of a fixed pool are in use. A slot outside the pool never is.
+class SlotBitSet {
+ public:
+  explicit SlotBitSet(int slotCount) : used_(slotCount) {}
+
+  bool IsUsed(int slot) const { return IsIndexOf(slot, used_) && used_[slot]; }
+
+  // Takes the lowest free slot.
+  std::optional<int> Acquire() {
+    const auto free = std::find(used_.begin(), used_.end(), false);
+    if (free == used_.end()) return std::nullopt;
+    *free = true;
+    return static_cast<int>(free - used_.begin());
+  }
+
+  void Release(int slot) {
+    if (IsUsed(slot)) used_[slot] = false;
+  }
+
+ private:
+  std::vector<bool> used_;
+};
