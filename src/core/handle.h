@@ -22,8 +22,11 @@ class HandleTable {
   Handle Add(HandleTarget& target);
   void Remove(Handle handle);
 
+  // A small number that no two living objects share, for tables kept beside this one.
+  static uint32_t SlotOf(Handle handle) { return handle & kIndexMask; }
+
   HandleTarget* Find(Handle handle) const {
-    const uint32_t index = handle & kIndexMask;
+    const uint32_t index = SlotOf(handle);
     return index < slots_.size() && slots_[index].handle == handle ? slots_[index].target : nullptr;
   }
 
