@@ -26,7 +26,7 @@ class GameJoins {
   void BindGameDatabase(int handle);
   void ReleaseGameDatabase();
   // Null while nothing is bound.
-  DatabaseInterface* GameDatabase() const;
+  Database* GameDatabase() const;
   const TableList& Tables() const { return tables_; }
 
   // Names the column of the text tables of "Local DB" to read.
@@ -126,14 +126,13 @@ class GameJoins {
   ColumnTable<std::string> sulkyTextures{tables_, "TGA_Sulky", "Nom"};
 
  private:
-  class WorkingView;
   struct Views;
 
   std::string LocalDatabaseText(std::string_view table, int key) const;
 
   DatabaseManager& manager_;
-  int gameDatabase_ = 0;
-  int localDatabase_ = 0;
+  WeakRef<Database> gameDatabase_;
+  WeakRef<Database> localDatabase_;
   std::string language_;
   std::unique_ptr<Views> views_;
 };

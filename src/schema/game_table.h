@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "core/handle.h"
+
 class BoundPath;
-class DatabaseInterface;
+class Database;
 class GameTable;
-class TableInterface;
+class Table;
 
 using Keys = std::vector<int>;
 using TableList = std::vector<GameTable*>;
@@ -19,7 +21,7 @@ class GameTable {
   GameTable& operator=(const GameTable&) = delete;
 
   // Null releases the table.
-  void Bind(DatabaseInterface* database);
+  void Bind(Database* database);
 
   const char* Name() const { return name_; }
   const std::vector<BoundPath*>& Paths() const { return paths_; }
@@ -47,5 +49,5 @@ class GameTable {
 
   const char* name_;
   std::vector<BoundPath*> paths_;
-  TableInterface* table_ = nullptr;
+  WeakRef<Table> table_;
 };

@@ -23,6 +23,7 @@ struct CalendarTable : GameTable {
   Field<RaceConditions> conditions{*this, "fkIDTypeJournee_Crs"};
   Field<int> group{*this, "eGroupe"};
   Field<int> category{*this, "fkIDCategorie"};
+  Field<Breed> breed{*this, "fkIDCategorie.Categorie.Race"};
   Field<int> distanceClass{*this, "Distance_Crs"};
   Field<int> distance{*this, "Distance_Reelle"};
   Field<int> surface{*this, "eSurface"};
