@@ -15,16 +15,20 @@ class SlotBitSet {
 
   // Takes the lowest free slot.
   std::optional<int> Acquire() {
-    const auto free = std::find(used_.begin(), used_.end(), false);
+    const auto free = std::find(used_.begin() + searchStart_, used_.end(), false);
+    searchStart_ = static_cast<int>(free - used_.begin());
     if (free == used_.end()) return std::nullopt;
     *free = true;
-    return static_cast<int>(free - used_.begin());
+    return searchStart_;
   }
 
   void Release(int slot) {
-    if (IsUsed(slot)) used_[slot] = false;
+    if (!IsUsed(slot)) return;
+    used_[slot] = false;
+    searchStart_ = std::min(searchStart_, slot);
   }
 
  private:
   std::vector<bool> used_;
+  int searchStart_ = 0;  // no slot below it is free
 };
