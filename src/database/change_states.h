@@ -30,7 +30,7 @@ class ChangeStates {
   void NoteModified(int key);
 
  private:
-  int Count(RowChangeState state) const { return counts_[static_cast<size_t>(state)]; }
+  int Count(RowChangeState state) const { return counts_[static_cast<int>(state)]; }
   void Set(int key, RowChangeState state);
 
   std::vector<RowChangeState> states_;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bytes.h"
 #include "core/numbers.h"
 #include "database/database_types.h"
 
@@ -13,6 +14,13 @@ class Table;
 
 // Whether a write counts as a change to send to other machines.
 enum class Tracking { On, Off };
+
+// A cell as files and deltas hold it: a number's bits; or the length of a text with its zero, or of a list, and its
+// bytes.
+struct StoredCell {
+  int32_t word = 0;
+  ByteView data;
+};
 
 // One value per row of a table. Ints and floats convert into each other; any other access of the wrong type, or outside
 // the rows or a list, reads 0, 0.0 or "" and writes nothing.
@@ -62,12 +70,15 @@ class Column {
   // A list keeps its length.
   void ResetCell(int row, Tracking tracking);
 
+  // The row must exist. Storing is not tracked.
+  StoredCell GetStoredCell(int row) const;
+  void SetStoredCell(int row, const StoredCell& cell);
+
   // Negative, zero or positive. Lists have no order.
   int CompareRows(int a, int b) const;
 
   // Whether a tracked write has changed a cell since the last delta.
   bool IsDirty() const { return dirty_; }
-  void MarkDirty() { dirty_ = true; }
   void ClearDirty() { dirty_ = false; }
 
   // The table keeps its columns in step through these.
@@ -100,6 +111,11 @@ class Column {
   ColumnType type_ = ColumnType::None;
   bool dirty_ = false;
 };
+
+// Whether a column of this type has cells at all.
+bool HoldsCells(ColumnType type);
+// Takes one cell of the type from the two readers, which may be the same one. What is wrong with it fails them.
+StoredCell ReadStoredCell(ColumnType type, ByteReader& words, ByteReader& data);
 
 // What every missing name and cell reads as.
 const std::string& EmptyText();

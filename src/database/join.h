@@ -80,13 +80,20 @@ class Join {
 
  private:
   struct JoinHop {
+    // Null once the table is gone.
+    Table* GetSource() const;
+
     WeakRef<TableInterface> table;
     // In the source table; kNoColumn when the hop is the table alone.
     int sourceColumn = kNoColumn;
   };
 
-  // The source row in the last table, or kNoRow.
-  int Walk(RowRef row) const;
+  struct Destination {
+    Column* column = nullptr;
+    int sourceRow = kNoRow;
+  };
+
+  Destination Walk(RowRef start) const;
   Column* GetLastColumn() const;
   template <typename Predicate>
   int FindFirst(RowRefMode to, Predicate matches) const;

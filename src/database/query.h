@@ -49,6 +49,8 @@ class Query {
 
  private:
   struct SelectedTable {
+    TableSubset* GetView() const;
+
     Join onView;
     Join onParent;
   };
