@@ -80,8 +80,9 @@ TEST(MeshFile, ReadsTexturesMaterialsAndLights) {
   const Bytes textures = Chunk(64, String("p.tga"), "unused") + Chunk(65, Counted(2, frames), "sky") +
                          Chunk(65, Counted(0, {}), "bare") + Chunk(64, String(std::string(1024, 'x'))) + Chunk(63);
   const Bytes stage = Chunk(144, Chunk(145, Raw(2)) + Chunk(146, Raw(1)) + Chunk(147, Bytes{0, 4, 9, 3}));
-  const Bytes materials = Chunk(48, Chunk(49, Raw(3)) + Chunk(50, Raw(9)) + Chunk(51, Raw(1)) + Chunk(52, Raw(2)), "a") +
-                          Chunk(48, Chunk(53, Counted(4, Chunk(144) + Chunk(144) + stage + stage)), "b");
+  const Bytes materials =
+      Chunk(48, Chunk(49, Raw(3)) + Chunk(50, Raw(9)) + Chunk(51, Raw(1)) + Chunk(52, Raw(2)), "a") +
+      Chunk(48, Chunk(53, Counted(4, Chunk(144) + Chunk(144) + stage + stage)), "b");
   const Bytes light = Chunk(161, Raw(2)) + Chunk(162, Xyz(1, 0, 0)) + Chunk(163, Xyz(2, 0, 0)) +
                       Chunk(164, Xyz(3, 0, 0)) + Chunk(165, Xyz(4, 0, 0)) + Chunk(166, Xyz(5, 0, 0));
   const MshScene scene =
@@ -94,8 +95,8 @@ TEST(MeshFile, ReadsTexturesMaterialsAndLights) {
   MshMaterial a{"a", MshMaterialType::AlphaBlend};
   a.stages[0] = {1, Texture, Diffuse, MshStageOperation::Modulate, false, true};
   MshMaterial b{"b", MshMaterialType::Opaque, 3};
-  b.stages[2] = {2, Factor, Current, MshStageOperation::BlendByCurrentAlpha, true, false,
-                 MshStageCoordinates::Reflection};
+  b.stages[2] = {
+      2, Factor, Current, MshStageOperation::BlendByCurrentAlpha, true, false, MshStageCoordinates::Reflection};
   EXPECT_THAT(scene.materials, ElementsAre(a, b));
   EXPECT_THAT(scene.lights, ElementsAre(MshLight{"spot", MshLightType::Spot, {3}, {4}, {5}, {1}, {2}}));
 }
@@ -112,9 +113,10 @@ TEST(MeshFile, ReadsObjects) {
                       Chunk(197, Counted(2, Chunk(208, morphing, "body") + Chunk(208, rigid, "wheel")));
   const Bytes properties = Chunk(224, Raw(3) + Text("hi"), "t") + Chunk(225, Raw(6), "i") + Chunk(226, Raw(.5f), "f") +
                            Chunk(227, Raw(1), "none");
-  const MshScene scene = Load(One(
-      8, 176, One(177, 192, level) + Chunk(178, Counted(4, properties)) + Chunk(179, Raw(1.5f)) + Chunk(180, {}, "more"),
-      "cart"));
+  const MshScene scene = Load(
+      One(8, 176,
+          One(177, 192, level) + Chunk(178, Counted(4, properties)) + Chunk(179, Raw(1.5f)) + Chunk(180, {}, "more"),
+          "cart"));
 
   const auto widened = [](float x) { return Xyz(x, 0, 0) + Raw(0xFFFFFFFF, 0.f, 0.f); };
   const MshMeshFrame first{{{4, 3, {}, Vertex(1)}, {0, 3, {{0, 0, 0}}, widened(2)}}};
@@ -146,8 +148,8 @@ TEST(MeshFile, ReadsThePath) {
 
 TEST(MeshFile, ReadsNamesSetsAndTables) {
   const Bytes item = Chunk(113, Raw(4)) + Chunk(114, Xyz(1, 2, 3)) + Chunk(115, Raw(2.5f));
-  const Bytes points = Chunk(65, Raw(9)) + Chunk(66, Counted(1, Xyz(3, 2, 1))) + One(67, 225, Raw(1), "p") +
-                       Chunk(68, {}, "more");
+  const Bytes points =
+      Chunk(65, Raw(9)) + Chunk(66, Counted(1, Xyz(3, 2, 1))) + One(67, 225, Raw(1), "p") + Chunk(68, {}, "more");
   const Bytes table = Chunk(242, Counted(1, Raw(9))) + Chunk(241, Counted(2, Raw(1, 2))) +
                       Chunk(242, Counted(2, Raw(3, 4))) + Chunk(242, Counted(1, Raw(9)));
   const MshScene scene =
@@ -263,10 +265,10 @@ TEST(Modifiers, ImportedObjectsBringTheirMaterialsAndTextures) {
     return MshMaterial{name, MshMaterialType::CutOut, 1, {{{.textureIndex = texture}}}};
   };
   const MshTexture bark{"bark", {"bark.tga"}, {"bark.tga"}};
-  const MshScene trees{.textures = {{"leaf"}, bark, {"unused"}},
-                       .materials = {material("leaves", 0), material("trunk", 1), material("ground", 40)},
-                       .objects = {StillObject("oak", {TrianglePart(0), TrianglePart(1), TrianglePart(2),
-                                                       TrianglePart(9)})}};
+  const MshScene trees{
+      .textures = {{"leaf"}, bark, {"unused"}},
+      .materials = {material("leaves", 0), material("trunk", 1), material("ground", 40)},
+      .objects = {StillObject("oak", {TrianglePart(0), TrianglePart(1), TrianglePart(2), TrianglePart(9)})}};
   const MshModifier twice{"trees.msh", {{0}, {1}, {2}, {3}, {-1}}, {{"oak"}, {"oak"}, {"elm"}}};
   const MshScene course{.textures = {bark}, .materials = {{"ground"}}, .modifiers = {twice, Import("gone.msh", "oak")}};
   ASSERT_TRUE(WriteScene(trees, "msh/trees.msh") && WriteScene(course, "msh/course.msh"));

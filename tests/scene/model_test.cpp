@@ -74,7 +74,8 @@ TEST(Scene, ReleasingCopiesCanSpareTheFacesOfBlendedMeshes) {
 TEST(Shapes, FrontsAndNormalsFaceOutwardEvenInAMirror) {
   const Shape box = BoxShape({-1, -2, -3}, {1, 2, 3});
   const Shape spindle = LatheShape({{0, -2}, {1, -1}, {1, 1}, {0, 2}}, 8);
-  for (const Shape& shape : {box, spindle, Shape(box).Transform(MatrixFromAxes({-2, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}))}) {
+  for (const Shape& shape :
+       {box, spindle, Shape(box).Transform(MatrixFromAxes({-2, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}))}) {
     for (const auto& [a, b, c] : shape.triangles) {
       const Vector3& corner = shape.vertices[a].position;
       EXPECT_GE((shape.vertices[b].position - corner).Cross(shape.vertices[c].position - corner).Dot(corner), 0);

@@ -27,7 +27,7 @@ class Materials : public testing::Test {
 
 TEST_F(Materials, TypeChoosesBlendingDepthAndCulling) {
   // Blend mode, alpha test, alpha reference, depth mode and cull mode, for the types from 0 to 10.
-  const std::array<uint32_t, 5> expected[] = {{4, 0, 0, 1, 1},  {4, 0, 0, 1, 1},   {4, 32, 80, 1, 4}, {8, 32, 1, 2, 4},
+  const std::array<uint32_t, 5> expected[] = {{4, 0, 0, 1, 1},   {4, 0, 0, 1, 1},   {4, 32, 80, 1, 4}, {8, 32, 1, 2, 4},
                                               {16, 32, 1, 1, 4}, {1, 0, 0, 1, 1},   {2, 0, 0, 1, 1},   {32, 0, 0, 1, 1},
                                               {64, 0, 0, 1, 1},  {128, 0, 0, 1, 1}, {4, 0, 0, 1, 1}};
   for (int type = 0; type <= 10; ++type) {
@@ -43,8 +43,9 @@ TEST_F(Materials, TypeChoosesBlendingDepthAndCulling) {
 }
 
 TEST_F(Materials, OperationChoosesTheStageModes) {
-  const std::pair<uint32_t, uint32_t> expected[] = {{8197, 8192}, {21, 16},  {21, 32},    {21, 64},   {21, 128},
-                                                    {21, 256},    {21, 512}, {133, 1024}, {21, 2048}, {0x40000018, 4096}};
+  const std::pair<uint32_t, uint32_t> expected[] = {{8197, 8192}, {21, 16},          {21, 32},  {21, 64},
+                                                    {21, 128},    {21, 256},         {21, 512}, {133, 1024},
+                                                    {21, 2048},   {0x40000018, 4096}};
   MshMaterial material{.stageCount = 3};
   for (int operation = 0; operation <= 9; ++operation) {
     material.stages[1].operation = MshStageOperation{operation};
@@ -111,7 +112,9 @@ TEST_F(Rendering, LevelsArePlacedAndAnimated) {
   builder.AddClip({"morph", 10, 24}, Marker);
   builder.AddRigidClip(
       {"rigid", 5, 2}, [](int level) { return Marker(level, 0); },
-      [](int frame) { return MatrixTranslation({0, 0, float(frame)}); });
+      [](int frame) {
+        return MatrixTranslation({0, 0, float(frame)});
+      });
   builder.AddObject("still", Marker(0, 0), {0, 7, 0});
   builder.Scene().objects[2].properties = {{"zent_cm2_cullingdesc", "near"}};
   MshRenderScene scene(driver, builder.Scene());
@@ -258,8 +261,8 @@ TEST_F(Rendering, InstancesChainTheirClips) {
 TEST(LevelOfDetail, ChangesAtItsBoundaries) {
   // Projected size, levels, bias and the level chosen.
   const std::tuple<float, int, int, int> cases[] = {
-      {0.5f, 3, 0, 0},   {0.167f, 3, 0, 0}, {0.166f, 3, 0, 1},   {0.084f, 3, 0, 1}, {0.083f, 3, 0, 2}, {0.051f, 8, 0, 4},
-      {0.05f, 8, 0, 7},  {0.1f, 3, -5, 0},  {0.04f, 3, -5, 2},   {0.5f, 3, 1, 1},   {0.5f, 3, 9, 2},   {0.01f, 1, 3, 0}};
+      {0.5f, 3, 0, 0},  {0.167f, 3, 0, 0}, {0.166f, 3, 0, 1}, {0.084f, 3, 0, 1}, {0.083f, 3, 0, 2}, {0.051f, 8, 0, 4},
+      {0.05f, 8, 0, 7}, {0.1f, 3, -5, 0},  {0.04f, 3, -5, 2}, {0.5f, 3, 1, 1},   {0.5f, 3, 9, 2},   {0.01f, 1, 3, 0}};
   for (const auto& [size, levels, bias, level] : cases) EXPECT_EQ(MshChooseLod(size, levels, bias), level) << size;
 }
 

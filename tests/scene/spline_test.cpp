@@ -85,7 +85,8 @@ TEST(Spline, SurfacesFollowTheLabelsAndEffortTheSlope) {
   EXPECT_THAT(spline.Surfaces(), ElementsAre(Normal, Paved, Paved, Paved, Normal, Normal, Normal));
   EXPECT_TRUE(spline.HasSurface(Paved));
   EXPECT_FALSE(MshPathSpline(Straight(3)).HasSurface(Paved));
-  EXPECT_THAT(spline.Effort(), testing::Pointwise(FloatNear(0.01f), {0.f, 30.f, 49.17f, 69.17f, 70.17f, 77.17f, 84.17f}));
+  EXPECT_THAT(spline.Effort(),
+              testing::Pointwise(FloatNear(0.01f), {0.f, 30.f, 49.17f, 69.17f, 70.17f, 77.17f, 84.17f}));
 }
 
 TEST(Spline, EmptyOrDegenerateSamplesToZeros) {

@@ -24,7 +24,13 @@ inline MshScene SampleScene() {
       [](int frame) { return MatrixAxisRotation(Axis::Y, static_cast<float>(frame)); });
   builder.AddActor("stand", "spectator", {4, 5, 6}, 1.5f);
   builder.SetPath(FitPath(
-      9, 3, [](float d) { return Vector3{d, 0, d * d}; }, [](float d) { return Vector3{d, 1, -d * d}; }));
+      9, 3,
+      [](float d) {
+        return Vector3{d, 0, d * d};
+      },
+      [](float d) {
+        return Vector3{d, 1, -d * d};
+      }));
 
   MshScene scene = builder.Scene();
   scene.textures.push_back({.frameNames = {"plain.tga"}, .frameFiles = {"plain.tga"}});
