@@ -86,7 +86,7 @@ TEST(GameContent, EveryPathThatTheRulesBindResolves) {
   for (const char* file : {"Database/Career.zdb", "Database/Cup.zdb"}) {
     DatabaseManager databases;
     const int handle = databases.CreateDatabase("Game");
-    ASSERT_EQ(databases.GetDatabase(handle)->Load(GamePath(file)), FileStatus::Ok);
+    ASSERT_EQ(databases.GetConcreteDatabase(handle)->Load(GamePath(file)), FileStatus::Ok);
     GameJoins joins(databases);
     joins.BindGameDatabase(handle);
     ASSERT_FALSE(joins.Tables().empty());
