@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace platform {
 
 struct Point {
@@ -13,6 +15,7 @@ struct Size {
   int width = 0;
   int height = 0;
 
+  constexpr size_t Area() const { return static_cast<size_t>(width) * height; }
   bool operator==(const Size&) const = default;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/message_queue.h"
 #include "platform/window/geometry.h"
+#include "platform/window/input_translator.h"
 #include "platform/window/window_messages.h"
 
 namespace platform {
@@ -50,6 +51,7 @@ class Window final : public MessageSource {
   void Dispatch(const Message& message) override;
 
   std::unique_ptr<NativeWindow> native_;
+  InputTranslator input_{*this};
   Procedure procedure_;
   Size clientSize_;
   Point cursor_;
