@@ -11,10 +11,6 @@ constexpr size_t kNowhere = std::string_view::npos;
 
 std::string baseDirectory = platform::WorkingDirectory();
 
-std::string Compose(std::string_view path, PathOrigin origin) {
-  return (origin == PathOrigin::BaseDirectory ? baseDirectory + '/' : "").append(path);
-}
-
 bool HasDrive(std::string_view path) { return path.size() > 2 && path[1] == ':'; }
 
 }  // namespace
@@ -23,14 +19,18 @@ const std::string& GetBaseDirectory() { return baseDirectory; }
 
 void SetBaseDirectory(std::string_view path) { baseDirectory = path; }
 
+std::string ComposePath(std::string_view path, PathOrigin origin) {
+  return (origin == PathOrigin::BaseDirectory ? baseDirectory + '/' : "").append(path);
+}
+
 bool ChangeToBaseDirectory() { return ChangeDirectory("", PathOrigin::BaseDirectory); }
 
 bool ChangeDirectory(std::string_view path, PathOrigin origin) {
-  return platform::SetWorkingDirectory(Compose(path, origin));
+  return platform::SetWorkingDirectory(ComposePath(path, origin));
 }
 
 bool MakeDirectory(std::string_view path, PathOrigin origin) {
-  return platform::CreateDirectory(Compose(path, origin));
+  return platform::CreateDirectory(ComposePath(path, origin));
 }
 
 std::string_view GetDirectoryPart(std::string_view path) {

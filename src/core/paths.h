@@ -10,6 +10,7 @@ void SetBaseDirectory(std::string_view path);
 
 enum class PathOrigin { AsGiven, BaseDirectory };
 
+std::string ComposePath(std::string_view path, PathOrigin origin);
 bool ChangeToBaseDirectory();
 bool ChangeDirectory(std::string_view path, PathOrigin origin);
 bool MakeDirectory(std::string_view path, PathOrigin origin);

@@ -129,7 +129,9 @@ void TgaPictureLoader::ComposeLayer(std::span<const uint32_t> layer, std::span<u
   for (size_t i = 0; i < std::min(layer.size(), base.size()); ++i) {
     const int alpha = AlphaOf(layer[i]);
     if (alpha == 0) continue;
-    const auto blend = [&](auto channel) { return channel(base[i]) * (255 - alpha) / 256 + channel(layer[i]) * alpha / 256; };
+    const auto blend = [&](auto channel) {
+      return channel(base[i]) * (255 - alpha) / 256 + channel(layer[i]) * alpha / 256;
+    };
     base[i] = MakeColor(blend(RedOf), blend(GreenOf), blend(BlueOf), AlphaOf(base[i]));
   }
 }

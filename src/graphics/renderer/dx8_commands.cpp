@@ -98,7 +98,9 @@ bool DX8Renderer::RunStateCommand(DisplayNode& node) {
     case DisplayCommand::GetLightState: Answer(node, state_.Lights().Applied()); break;
     case DisplayCommand::EnableSortedDraws:
     case DisplayCommand::DisableSortedDraws: sorting_ = node.code == DisplayCommand::EnableSortedDraws; break;
-    case DisplayCommand::MoveCursor: cursor_.MoveTo(RecordOf<CursorRecord>(node).x, RecordOf<CursorRecord>(node).y); break;
+    case DisplayCommand::MoveCursor:
+      cursor_.MoveTo(RecordOf<CursorRecord>(node).x, RecordOf<CursorRecord>(node).y);
+      break;
     case DisplayCommand::SetCursorMaterial:
       if (const MaterialState* material = RecordOf<CursorRecord>(node).material) cursor_.SetMaterial(*material);
       break;

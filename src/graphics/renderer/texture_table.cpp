@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kSmallestCube = 8;
-constexpr PathOrigin kOrigin = PathOrigin::BaseDirectory;
+constexpr PathOrigin kOrigin = PathOrigin::AsGiven;
 
 // Nothing is block-compressed here.
 TextureFormat AcceptedFormat(TextureFormat wanted) {
@@ -47,7 +47,7 @@ void TextureTable::Create(TextureDesc& desc) {
   LoadTexturePicture(desc);
   if (!Find(desc.slot)) {
     desc.slot = kNoSlot;
-    desc.flags & kTextureCube ? CreateCubeTexture(desc) : CreateTexture(desc);
+    desc.flags& kTextureCube ? CreateCubeTexture(desc) : CreateTexture(desc);
   }
   platform::Texture* texture = Find(desc.slot);
   if (!texture || desc.names.empty() || IsRenderTarget(desc.slot)) return;

@@ -71,7 +71,8 @@ Device::Device(Window& window)
     : window_(window), adapter_(DescribeAdapter(window.Native())), cache_(adapter_.anisotropy) {}
 
 bool Device::SetMode(Size size, bool fullScreen, int samples) {
-  if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > adapter_.maxTextureSize) return false;
+  if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > adapter_.maxTextureSize)
+    return false;
   MakeCurrent();
   auto fresh = std::make_unique<BackBuffer>(size, samples);
   const bool complete = fresh->IsComplete();

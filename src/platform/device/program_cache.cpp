@@ -9,9 +9,10 @@ Program& ProgramCache::Use(const ProgramKey& key) {
   auto found = programs_.find(key);
   if (found == programs_.end()) {
     ++buildCount_;
-    found = programs_
-                .try_emplace(key, VertexSource(key, FileOf(key.vertexShader)), PixelSource(key, FileOf(key.pixelShader)))
-                .first;
+    found =
+        programs_
+            .try_emplace(key, VertexSource(key, FileOf(key.vertexShader)), PixelSource(key, FileOf(key.pixelShader)))
+            .first;
   }
   inUse_ = &*found;
   inUse_->second.Use();

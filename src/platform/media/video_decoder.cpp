@@ -143,6 +143,8 @@ bool VideoDecoder::WaitUntil(std::unique_lock<std::mutex>& lock, double seconds)
   return false;
 }
 
-double VideoDecoder::Position() const { return startPosition_ + (playing_ ? (Milliseconds() - startTime_) / 1000.0 : 0); }
+double VideoDecoder::Position() const {
+  return startPosition_ + (playing_ ? (Milliseconds() - startTime_) / 1000.0 : 0);
+}
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 enum class WindowMessage : uint32_t {
   Size = 0x5,      // lParam: client width and height
   Activate = 0x6,  // wParam: an Activation
-  Paint = 0xF,  // the window was uncovered and needs a frame
+  Paint = 0xF,     // the window was uncovered and needs a frame
   Close = 0x10,
   SetCursor = 0x20,  // comes before each MouseMove
   KeyDown = 0x100,   // wParam: the virtual key; low word of lParam: the repeat count. Comes again while held
