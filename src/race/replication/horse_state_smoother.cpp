@@ -157,7 +157,7 @@ void HorseStateSmoother::CopyOrders(const RaceHorse& received, RaceHorse& shown)
 void HorseStateSmoother::FitToSpline(RaceHorse& shown) {
   const RaceTrack& track = shown.World().Track();
   HorseMotion& motion = shown.motion;
-  const float radius = track.RadiusAt(std::fmod(motion.distance, track.SplineLength()));
-  motion.effectiveSpeed = radius == 0 ? motion.trackSpeed : (radius + motion.lateral) * (motion.trackSpeed / radius);
+  const float distance = std::fmod(motion.distance, track.SplineLength());
+  motion.effectiveSpeed = motion.trackSpeed / track.ProgressPerMetre(distance, motion.lateral);
   motion.speed = motion.effectiveSpeed / (1.0f + shown.whip.boost);
 }

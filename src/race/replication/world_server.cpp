@@ -96,5 +96,6 @@ void WorldServer::Publish(bool sendIsDue) {
   if (!localClient_) return;
   RaceNetState& local = localClient_->NetState();
   local.TakeBits(netState_);
+  local.SetTimeScale(TimeScale());
   local.ApplyLocal(netState_.Header());
 }

@@ -251,12 +251,8 @@ void RaceHorse::UpdateLateralSpeed(float dt) {
 // Changing line costs ground, and so does running wide on a bend.
 void RaceHorse::UpdateTrackSpeed() {
   const float lateralCost = rules_.isTrot ? 0.5f : 0.5f * (1.0f - orders.influence.balance);
-  motion.trackSpeed = motion.effectiveSpeed - std::abs(lateralCost * motion.lateralSpeed);
-
-  const float radius = track_.RadiusAt(motion.distance);
-  if (std::abs(radius) > track_.Width() + 5.0f) {
-    motion.trackSpeed = radius * motion.trackSpeed / (radius + motion.lateral);
-  }
+  const float forwardSpeed = motion.effectiveSpeed - std::abs(lateralCost * motion.lateralSpeed);
+  motion.trackSpeed = forwardSpeed * track_.ProgressPerMetre(motion.distance, motion.lateral);
 }
 
 void RaceHorse::Move(float dt) {

@@ -59,6 +59,15 @@ float RaceTrack::RadiusAt(float distance) const {
   return std::isnormal(curvature) ? 1.0f / curvature : 0.0f;
 }
 
+// The spline's radius is that of the right-hand edge, which on a left-handed course is the outer one. Measured there, a
+// race would be a tenth shorter than its name.
+float RaceTrack::ProgressPerMetre(float distance, float lateral) const {
+  const float radius = RadiusAt(distance);
+  if (std::abs(radius) <= width_ + 5.0f) return 1.0f;
+  const float railRadius = IsRightHanded() ? radius : radius - width_;
+  return railRadius / (radius + lateral);
+}
+
 bool RaceTrack::LoadSpline(const std::string& meshName, float raceDistance) {
   LogPrintf("VL : chargement de la spline %s\n", meshName.c_str());
   // On a joining machine the name comes from the host.

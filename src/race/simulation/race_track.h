@@ -22,7 +22,7 @@ struct Obstacle {
   Matrix4 placement;
 };
 
-// The geometry and the conditions of one race. Distances are measured along the spline, from its origin.
+// The geometry and the conditions of one race. Distances are measured along the rail, from the spline's origin.
 class RaceTrack {
  public:
   RaceTrack(RaceGame& game, int race);
@@ -34,6 +34,8 @@ class RaceTrack {
   Vector3 TangentAt(float distance) const;
   // Of the right-hand edge: negative where the track bends right, and 0 where it is straight.
   float RadiusAt(float distance) const;
+  // The progress that a metre run in this line makes: less than a metre on a bend, the further from the rail.
+  float ProgressPerMetre(float distance, float lateral) const;
 
   float StartDistance() const { return start_; }
   float FinishDistance() const { return finish_; }
