@@ -15,7 +15,7 @@ std::span<const std::byte> VertexBytes(const RenderPrimitive& primitive, int cou
 
 void BufferTable::UploadVertices(RenderPrimitive& primitive) {
   // Uploading again replaces a buffer that is the primitive's alone.
-  if (const Slot* old = SlotOf(primitive); old && !old->shared) Release(primitive);
+  if (HoldsSlot(primitive) && !slots_[primitive.slot].shared) Release(primitive);
   if (primitive.slot != kNoSlot) primitive.firstIndex = 0;
   primitive.slot = kNoSlot;
   const platform::VertexLayout layout = LayoutOfFormat(primitive.vertexShader ? primitive.vertexShader->format : 0);
@@ -63,7 +63,7 @@ void BufferTable::UploadPrimitive(RenderPrimitive& primitive) {
 
 void BufferTable::Release(RenderPrimitive& primitive) {
   if (primitive.slot == kNoSlot) return;
-  if (used_.IsUsed(primitive.slot) && slots_[primitive.slot].generation == primitive.slotGeneration) {
+  if (HoldsSlot(primitive)) {
     slots_[primitive.slot] = {};
     used_.Release(primitive.slot);
     if (openBatch_ == primitive.slot) openBatch_ = kNoSlot;
@@ -134,10 +134,12 @@ void BufferTable::Draw(platform::Device& device, const platform::DrawState& stat
   device.Draw(state, *slot->geometry, slot->layout, range);
 }
 
+bool BufferTable::HoldsSlot(const RenderPrimitive& primitive) const {
+  return used_.IsUsed(primitive.slot) && slots_[primitive.slot].generation == primitive.slotGeneration;
+}
+
 BufferTable::Slot* BufferTable::SlotOf(const RenderPrimitive& primitive) {
-  if (!IsIndexOf(primitive.slot, slots_)) return nullptr;
-  Slot& slot = slots_[primitive.slot];
-  return slot.geometry && slot.generation == primitive.slotGeneration ? &slot : nullptr;
+  return HoldsSlot(primitive) && slots_[primitive.slot].geometry ? &slots_[primitive.slot] : nullptr;
 }
 
 bool BufferTable::JoinsOpenBatch(const RenderPrimitive& primitive, const platform::VertexLayout& layout) const {

@@ -41,6 +41,8 @@ class BufferTable {
     bool shared = false;
   };
 
+  bool HoldsSlot(const RenderPrimitive& primitive) const;
+  // Null also when its buffers have been dropped.
   Slot* SlotOf(const RenderPrimitive& primitive);
   bool JoinsOpenBatch(const RenderPrimitive& primitive, const platform::VertexLayout& layout) const;
   int CreateSlot(const RenderPrimitive& primitive, const platform::VertexLayout& layout);

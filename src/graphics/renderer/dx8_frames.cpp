@@ -7,7 +7,9 @@
 namespace {
 
 bool HasGeometry(const RenderPrimitive& primitive) {
-  return primitive.triangleCount > 0 && primitive.vertexCount > 0 && primitive.vertexShader;
+  constexpr int kMostTriangles = 1 << 24;
+  return primitive.triangleCount > 0 && primitive.triangleCount <= kMostTriangles && primitive.vertexCount > 0 &&
+         primitive.vertexShader;
 }
 
 // A target of 16 bits is saved in 16 bits, though it was drawn in 32.
