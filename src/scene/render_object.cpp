@@ -139,7 +139,8 @@ MshRenderObject::MshRenderObject(MshObject& object, const MshRenderContext& cont
     uploadList.Add({DisplayCommand::CreateVertexShader, &part.shader});
     uploadList.Add({DisplayCommand::UploadMesh, &part.primitive});
     AddProgressStep(releaseList, context.options.progress);
-    releaseList.Add({DisplayCommand::ReleaseMesh, &part.primitive});
+    // This frees the whole slot too, and unlike ReleaseMesh also once the copy of the indices has been dropped.
+    releaseList.Add({DisplayCommand::ReleaseVertices, &part.primitive});
     releaseList.Add({DisplayCommand::DeleteVertexShader, &part.shader});
   });
 }

@@ -26,7 +26,8 @@
 //
 // Transparency. Alpha is the picture's, or without a picture the vertex's. CutOut drops what has an alpha of 80 or less
 // and costs no more than Opaque: use it for leaves, fences and crowds. The types after it are blended, and their
-// triangles are sorted on every frame; of them only AlphaBlend leaves the depth buffer alone.
+// triangles are sorted on every frame; of them only AlphaBlend leaves the depth buffer alone. Give clear pixels the
+// colour of their neighbours, or filtering draws a dark fringe.
 //
 // Objects and clips. An object is the unit of culling, and each of its materials costs one draw, so a landscape wants
 // neither one object nor an object a tree: see AddScenery. A clip is an object too, found by its exact name; an actor
