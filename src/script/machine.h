@@ -10,7 +10,7 @@
 
 class VM_CInterpreter;
 class VM_CMachine;
-class VM_CSourceMap;
+struct VM_CSourceMap;
 struct VM_CProgram;
 
 // The one signature of a native. The result starts empty. NativeBinder writes these for typed functions.
@@ -61,6 +61,5 @@ class VM_CMachine {
 
  private:
   std::unique_ptr<VM_CInterpreter> interpreter_;
-  std::vector<VM_CInterface> interfaces_;
   std::vector<std::unique_ptr<std::byte[]>> bindings_;
 };
