@@ -6,16 +6,16 @@
 
 // Those marked "ignored" are accepted and do nothing, as is every number that is not listed.
 enum class SoundCommandCode {
-  SoundCmdSetValue = 1, // ignored
-  SoundCmdSetPan = 2,         // ignored
-  SoundCmdSetFrequency = 3,   // ignored
-  SoundCmdSetVolume = 4,      // ignored
-  SoundCmdLoadSound = 5,      // text: a mono WAV file; sets sample
-  SoundCmdCreateSource = 6,   // minDistance, maxDistance; sets source
-  SoundCmdReleaseSource = 7,  // source, which becomes kNone
-  SoundCmdDestroySound = 8,   // sample
-  SoundCmdPlaySound = 9,      // sample
-  SoundCmdPlay3DSound = 10,   // source, sample, wants3D
+  SoundCmdSetValue = 1,               // ignored
+  SoundCmdSetPan = 2,                 // ignored
+  SoundCmdSetFrequency = 3,           // ignored
+  SoundCmdSetVolume = 4,              // ignored
+  SoundCmdLoadSound = 5,              // text: a mono WAV file; sets sample
+  SoundCmdCreateSource = 6,           // minDistance, maxDistance; sets source
+  SoundCmdReleaseSource = 7,          // source, which becomes kNone
+  SoundCmdDestroySound = 8,           // sample
+  SoundCmdPlaySound = 9,              // sample
+  SoundCmdPlay3DSound = 10,           // source, sample, wants3D
   SoundCmdPlaySoundLoop = 12,         // ignored
   SoundCmdPlay3DSoundLoop = 13,       // source, sample, wants3D
   SoundCmdSetSourcePosition = 14,     // source, position

@@ -50,8 +50,8 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& name, bool hea
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenOffline(int rate) {
-  const int attributes[] = {
-      ALC_FREQUENCY, rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0};
+  const int attributes[] = {ALC_FREQUENCY,  rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT, 0};
   return Start(std::make_unique<Handles>(Handles{DevicePtr(alcLoopbackOpenDeviceSOFT(nullptr))}), attributes);
 }
 

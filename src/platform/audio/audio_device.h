@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-
 namespace platform {
 
 // In the game's left-handed space.
