@@ -163,3 +163,9 @@ Keys Where(Keys keys, const Field<T>& field, const std::type_identity_t<T>& valu
   std::erase_if(keys, [&](int key) { return field[key] != value; });
   return keys;
 }
+
+// At most this many.
+inline Keys FirstOf(Keys keys, size_t count) {
+  keys.resize(std::min(count, keys.size()));
+  return keys;
+}

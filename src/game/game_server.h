@@ -1,0 +1,172 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/memory_block.h"
+#include "game/auction.h"
+#include "game/odds_schedule.h"
+#include "schema/game_joins.h"
+
+class EnvironmentLib;
+class VM_CMessage;
+
+// The rules of the stable game. A career lives entirely in the game database; the server holds only what passes: the
+// live race, the running auction and the odds schedule. Rows are named by key throughout. Each group of operations
+// below is defined in the file that its comment names.
+class GameServer {
+ public:
+  // Takes the named messages that are meant for the root of the GUI. Their handlers may call back into the server.
+  using RootMessenger = std::function<void(const VM_CMessage&)>;
+
+  GameServer(DatabaseManager& databases, EnvironmentLib& environment, RootMessenger sendToRoot);
+  ~GameServer();
+
+  // game_server.cpp
+  GameJoins& Joins() { return db_; }
+  void BindGameDatabase(int handle) { db_.BindGameDatabase(handle); }
+  void CreateClientJoins(int handle) { BindGameDatabase(handle); }
+  void SetLanguage(std::string_view language) { db_.SetLanguage(language); }
+  void SendToRoot(const VM_CMessage& message) const { sendToRoot_(message); }
+  int GetPlayerCount();
+  // The race being run: its key in CurrentRace_Desc, and its key in the calendar.
+  int GetCurrentRaceIndex();
+  void SetCurrentRaceIndex(int meetingRace);
+  int GetCurrentRaceId();
+  // These return the new row.
+  int AddInformation(InformationType type, FormattedText text);
+  int AddAd(AdType type, FormattedText text);
+  int AddNews(NewsType type, FormattedText text);
+  void UnlockMultiplayerReward(Objective objective);
+
+  // new_career.cpp
+  void GenerateNewGame(int gameDatabase, int cup);
+  void SimulateHistoryYear();
+
+  // weekly_turn.cpp
+  void NextWeek();
+
+  // calendar.cpp
+  void AdvanceCalendar();
+  void WrapCalendarWeeks();
+  void PurgeAgenda();
+
+  // rankings.cpp
+  void RecomputeSeasonGains();
+  void UpdateTop10(bool report);
+  void UpdateStableValues();
+
+  // horse_creation.cpp. A newcomer has not raced in its first year at racing age.
+  int CreateHorse(int age, Breed breed, int level, bool newcomer = false);
+  void MakeHorseName(int horse);
+  void RevealPreferences(int horse);
+  void UpdateHorseLevel(int horse, bool report);
+
+  // breeding.cpp. The foal is 0 unless both parents exist.
+  int CreateFoal(int dam, int sire);
+  void AssignParents(int horse);
+  void UpdateOutsideStallions(Breed breed);
+
+  // horse_value.cpp
+  int EstimateHorseValue(int horse);
+
+  // market.cpp
+  void BuyHorse(int horse);
+  void SellHorse(int horse);
+  int PickStableForHorse(bool national);
+  void UpdateSaleCalendar(int week);
+
+  // auction.cpp. Those that return an int without saying otherwise return the amount bid.
+  void InitAuction();
+  int InitAuctionAmount(int horse);
+  int GetBidStep();
+  int PlaceBid(int bidder);
+  int AdvanceAuctionTime(int milliseconds);
+  // Returns the buyer.
+  int EndAuction(int horse);
+  AuctionResult EndAuctionEarly(int horse);
+  void CloseAuctionSale();
+
+  // ads.cpp
+  void AnswerAd(int ad);
+  void UpdateAds(bool refill);
+
+  // people.cpp
+  std::string MakeHumanName();
+  int CreateJockey(int level, bool rich, bool filler);
+  int CreateStaffMember(StaffType type);
+
+  // staff.cpp. Only a departure needs the member.
+  void UpdateStaffOccupationAndMorale(MoraleEvent event, int member = 0);
+
+  // training_plan.cpp
+  void InitHorsePlanning(int horse);
+  void ResetHorseActivity(int planningRow);
+  void PlanStaffTraining();
+  Activity ChooseActivity(int horse, TrainingStyle style);
+
+  // budget.cpp
+  void MoveMoney(int amount, const Field<int>* budgetLine, int player);
+  void ClearBudget();
+  void UpdateBudget(int player);
+
+  // buildings.cpp
+  // 0 when nothing can be built.
+  int PickBuildableBuilding();
+  float SumTrainingBonus(BuildingType type);
+  float SumUpkeepBonus();
+  // The first plot on which a building of this type stands.
+  std::optional<int> FindBuildingOfType(BuildingType type);
+  // A level of 0 is any.
+  bool IsBuildingUnderConstruction(BuildingType type, int level);
+  bool IsBuildingUsable(int plot);
+  int GetFreeBoxPlaces();
+
+  // owner_planning.cpp
+  void UpdateOwnerPlanning(int player);
+  bool IsHorseInOwnerSlots(OwnerTask task, int key);
+  void RemoveFromOwnerSlots(OwnerTask task, int key);
+
+  // meetings.cpp
+  void CreateEntryList(int meeting, int group, Breed breed, bool withFillers = true);
+  void PurgeEntryList();
+  void SimulateUnplayedRaces();
+
+  // race_field.cpp
+  void FillRace(int race, int meetingRace, bool withFillers, bool simulated);
+  int RateHorseForRace(int race, int horse, RaceType type);
+  int AddRaceEntry(int race, int horse, int jockey, bool filler);
+
+  // race_statistics.cpp
+  void SimulateRaceByStatistics();
+  float EstimateKmTime(int horse, RaceType type);
+
+  // race_results.cpp. Places count from 0 here.
+  static float GetPurseShare(int placeIndex);
+  // In row order; none while there is no current race.
+  Keys CurrentEntries();
+  void ApplyRaceResults();
+  void UpdateTrackRecord(int racecourse, float kilometreTime);
+
+  // odds.cpp
+  void RankEntriesByCharacteristics();
+  // Returns the index of the last time at which the bookmakers move their odds.
+  int InitBetting();
+  // Returns the number of entries.
+  int UpdateOdds(int secondsLeft);
+
+  // bets.cpp
+  void ComputeBetGains();
+
+ private:
+  Mem_CBlock block_{"VL serveur", 0x100000};
+  BlockPtr<GameJoins> joins_;
+  GameJoins& db_;
+  DatabaseManager& databases_;
+  EnvironmentLib& environment_;
+  RootMessenger sendToRoot_;
+  AuctionState auction_;
+  OddsSchedule oddsSchedule_;
+};
