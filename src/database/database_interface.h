@@ -7,6 +7,8 @@
 #include "core/handle.h"
 #include "database/table_interface.h"
 
+class Net_CClient;
+
 // What a database and a view of one have in common. Its GetHandle serves weak references only: scripts know a database
 // by the number that the DatabaseManager gives it.
 class DatabaseInterface : public HandleTarget {
@@ -32,6 +34,8 @@ class DatabaseInterface : public HandleTarget {
   FileStatus Save(std::string_view fileName, ChunkCompression compression = ChunkCompression::None);
   // Purges first. Logs and gives false rather than write what could not be loaded again.
   [[nodiscard]] bool Serialize(ChunkWriter& writer);
+  // Sends the whole of it as a blob, followed by the message "Database_Data" with the name.
+  virtual void Send(Net_CClient& connection, std::string_view name, ChunkCompression compression);
 
   // One-off access by a path such as "Horses.fkStable.Stables.Name", looked up on every call; a Join looks it up once.
   CellCursor ResolvePath(std::string_view path, RowRefMode mode, int ref) const;

@@ -105,6 +105,8 @@ bool Database::Deserialize(ChunkReader& reader) {
   Database stored;
   if (!ReadDatabase(reader, stored)) return false;
 
+  EndSynchronize();
+  source_ = {};
   if (tables_.empty()) {
     tables_ = std::move(stored.tables_);
     highestTableId_ = stored.highestTableId_;
