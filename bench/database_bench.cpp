@@ -18,7 +18,8 @@ constexpr int kCountries = 10;
 constexpr int kStables = 100;
 constexpr int kUsualHorses = 2000;
 
-Table& AddTable(Database& database, const char* name, std::initializer_list<std::pair<const char*, ColumnType>> columns) {
+Table& AddTable(Database& database, const char* name,
+                std::initializer_list<std::pair<const char*, ColumnType>> columns) {
   Table& table = database.AddTable(name);
   table.AddColumn("ID", ColumnType::Int);
   for (const auto& [columnName, type] : columns) table.AddColumn(columnName, type);
@@ -72,7 +73,8 @@ class Sqlite {
   // Gives the number of rows.
   static int Run(const Statement& statement) {
     int rows = 0;
-    for (; sqlite3_step(statement.get()) == SQLITE_ROW; ++rows) benchmark::DoNotOptimize(sqlite3_column_int(statement.get(), 0));
+    for (; sqlite3_step(statement.get()) == SQLITE_ROW; ++rows)
+      benchmark::DoNotOptimize(sqlite3_column_int(statement.get(), 0));
     sqlite3_reset(statement.get());
     return rows;
   }
@@ -171,7 +173,8 @@ void SortByJoinedValue(benchmark::State& state) {
   }
 }
 BENCHMARK(SortByJoinedValue)->Apply(Sizes);
-BENCHMARK_CAPTURE(RunInSqlite, sort, "SELECT Horses.ID FROM Horses JOIN Stables ON Stables.ID = fkStable ORDER BY Fame DESC");
+BENCHMARK_CAPTURE(RunInSqlite, sort,
+                  "SELECT Horses.ID FROM Horses JOIN Stables ON Stables.ID = fkStable ORDER BY Fame DESC");
 
 void DeleteHalfAndAddAgain(benchmark::State& state) {
   World world(state.range(0));

@@ -39,5 +39,6 @@ void FuzzOne(ByteView input) {
   view.Sort("Name", SortDirection::Descending);
   const Bytes before = Serialized(merged);
   if (!Load(merged, input) && Serialized(merged) != before) std::abort();
-  if (Serialized(subset).empty() || view.GetSortedKeys().size() != merged.FindTable("Horses")->GetKeys().size()) std::abort();
+  if (Serialized(subset).empty() || view.GetSortedKeys().size() != merged.FindTable("Horses")->GetKeys().size())
+    std::abort();
 }

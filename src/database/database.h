@@ -9,9 +9,9 @@
 
 class ChunkReader;
 
-// A named set of tables. Over a network the server begins to synchronise and sends itself to each client, which receives
-// it and begins too; from then on both sides send deltas. A client's delta changes only cells of rows that the server
-// has, and is not passed on to the other clients.
+// A named set of tables. Over a network the server begins to synchronise and sends itself to each client, which
+// receives it and begins too; from then on both sides send deltas. A client's delta changes only cells of rows that the
+// server has, and is not passed on to the other clients.
 class Database final : public DatabaseInterface {
  public:
   explicit Database(std::string_view name = {}) : DatabaseInterface(name) {}

@@ -31,7 +31,9 @@ const Join& DatabaseNatives::JoinOf(int id) const {
 
 template <typename Result, typename... Parameters>
 auto DatabaseNatives::OnDatabase(Result (DatabaseInterface::*method)(Parameters...) const) {
-  return [this, method](int handle, Parameters... arguments) -> Result { return (DatabaseOf(handle).*method)(arguments...); };
+  return [this, method](int handle, Parameters... arguments) -> Result {
+    return (DatabaseOf(handle).*method)(arguments...);
+  };
 }
 
 template <typename Result, typename... Parameters>
@@ -48,7 +50,9 @@ auto DatabaseNatives::OnQuery(void (Query::*method)(Parameters...)) {
 
 template <typename Result, typename... Parameters>
 auto DatabaseNatives::OnRow(Result (Join::*method)(RowRef, Parameters...) const, RowRefMode mode) {
-  return [this, method, mode](int id, int ref, Parameters... arguments) { return (JoinOf(id).*method)({ref, mode}, arguments...); };
+  return [this, method, mode](int id, int ref, Parameters... arguments) {
+    return (JoinOf(id).*method)({ref, mode}, arguments...);
+  };
 }
 
 template <typename Value>
@@ -98,7 +102,8 @@ void DatabaseNatives::BindFilesAndTransfer(const NativeBinder& natives) {
     return database->Save(fileName, compress ? ChunkCompression::Zlib : ChunkCompression::None);
   });
   natives.Bind("Database_Send", [this](int handle, std::string_view name, Net_CClient& connection) {
-    if (DatabaseInterface* database = manager_.GetDatabase(handle)) database->Send(connection, name, ChunkCompression::Zlib);
+    if (DatabaseInterface* database = manager_.GetDatabase(handle))
+      database->Send(connection, name, ChunkCompression::Zlib);
   });
   natives.Bind("Database_Receive", [this](int handle, Net_CClient* connection) {
     Database* database = manager_.GetConcreteDatabase(handle);
@@ -133,11 +138,12 @@ void DatabaseNatives::BindTables(const NativeBinder& natives) {
     const TableInterface* table = manager_.GetTable(handle, index);
     return table ? table->GetNumRows() : 0;
   });
-  natives.Bind("Table_Sort", [this](int handle, std::string_view name, std::string_view column, SortDirection direction) {
-    TableInterface* table = DatabaseOf(handle).FindTable(name);
-    if (table) table->Sort(column, direction);
-    return table ? 0 : -1;
-  });
+  natives.Bind("Table_Sort",
+               [this](int handle, std::string_view name, std::string_view column, SortDirection direction) {
+                 TableInterface* table = DatabaseOf(handle).FindTable(name);
+                 if (table) table->Sort(column, direction);
+                 return table ? 0 : -1;
+               });
   natives.Bind("Table_GetSortDirection", [this](int handle, int index) {
     const TableInterface* table = manager_.GetTable(handle, index);
     return table ? table->GetSortDirection() : SortDirection::Unchanged;
@@ -184,7 +190,8 @@ void DatabaseNatives::BindJoins(const NativeBinder& natives) {
   natives.Bind("Join_Constructor", manager_, &DatabaseManager::CreateJoin);
   natives.Bind("Join_Destructor", manager_, &DatabaseManager::DestroyJoin);
   natives.Bind("Join_Find", manager_, &DatabaseManager::FindJoin);
-  natives.Bind("Join_GetDatabase", [this](int id) { return manager_.GetJoin(id) ? manager_.FindHandle(JoinOf(id).GetDatabase()) : 0; });
+  natives.Bind("Join_GetDatabase",
+               [this](int id) { return manager_.GetJoin(id) ? manager_.FindHandle(JoinOf(id).GetDatabase()) : 0; });
   natives.Bind("Join_GetRow", [this](int id, int ref, RowRefMode from, RowRefMode to) {
     return manager_.GetJoin(id) ? JoinOf(id).GetRow(ref, from, to) : 0;
   });

@@ -36,7 +36,7 @@ class Join {
   TableInterface* GetFirstTable() const { return hops_.empty() ? nullptr : hops_.front().table.Get(); }
   TableInterface* GetLastTable() const { return IsResolved() ? hops_.back().table.Get() : nullptr; }
   // The column, when the path passes through no foreign key.
-  const Column* GetDirectColumn() const { return hops_.size() == 1 ? GetLastColumn() : nullptr; }
+  Column* GetDirectColumn() const { return hops_.size() == 1 ? GetLastColumn() : nullptr; }
 
   // Of the first table.
   int GetNumRows() const;

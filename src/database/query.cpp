@@ -20,15 +20,14 @@ bool Holds(const T& cell, QueryOperator op, const T& value) {
 }  // namespace
 
 bool QueryCondition::Evaluate(int index) const {
-  const CellCursor cell = join.Resolve(AtIndex(index));
+  const CellCursor cell = column ? CellCursor(column, index) : join.Resolve(AtIndex(index));
   if (const int* number = std::get_if<int>(&value)) return Holds(cell.GetInt(), op, *number);
   if (const float* number = std::get_if<float>(&value)) return Holds(cell.GetFloat(), op, *number);
   return Holds(cell.GetString(), op, std::get<std::string>(value));
 }
 
 int QueryCondition::FindNext(int first, int end) const {
-  // Picking one owner's rows out of a long table is the rules' commonest query, and needs no walk.
-  const Column* column = join.GetDirectColumn();
+  // Picking one owner's rows out of a long table is the rules' commonest query.
   const int* wanted = std::get_if<int>(&value);
   if (column && wanted && op == QueryOperator::Equal && std::ssize(column->GetInts()) == end) {
     const std::span<const int> cells = column->GetInts();
@@ -111,6 +110,7 @@ int Query::FindNextMatch(int first, int end) const {
 
 void Query::Execute(bool keepConditions) {
   if (tables_.empty()) return;
+  for (QueryCondition& condition : conditions_) condition.column = condition.join.GetDirectColumn();
   const int end = tables_.front().onParent.GetNumRows();
   for (int index = FindNextMatch(0, end); index < end; index = FindNextMatch(index + 1, end)) {
     for (const SelectedTable& table : tables_) {

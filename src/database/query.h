@@ -20,6 +20,8 @@ struct QueryCondition {
   Join join;
   QueryOperator op = QueryOperator::Equal;
   std::variant<int, float, std::string> value;
+  // The join's direct column, looked up for each execution: reading it needs no walk.
+  Column* column = nullptr;
 };
 
 // Fills a view from its parent database. All paths start at one table of the parent; for each of its rows that meets

@@ -26,10 +26,11 @@ struct SmallFile {
     const auto column = [](const char* name, uint32_t id, uint32_t type, const Bytes& words, const Bytes& pool) {
       return Chunk(32, name, {WordChunk(36, {id}), Chunk(33, name, {Words({type})}), Chunk(34, {}, {words}), pool});
     };
-    const Bytes columns = ListChunk(18, {column("ID", 0, keyType, keys, {}), column("Name", nameId, 2, lengths, texts),
-                                         column("Places", 2, 11, sizes, WordChunk(35, {8, 7, 9})),
-                                         column("Times", 3, 10, Words({0, 0}), {})});
-    const Bytes table = Chunk(16, "Horses", {WordChunk(21, {tableId}), WordChunk(17, {rows}), WordChunk(22, {3}), columns});
+    const Bytes columns = ListChunk(
+        18, {column("ID", 0, keyType, keys, {}), column("Name", nameId, 2, lengths, texts),
+             column("Places", 2, 11, sizes, WordChunk(35, {8, 7, 9})), column("Times", 3, 10, Words({0, 0}), {})});
+    const Bytes table =
+        Chunk(16, "Horses", {WordChunk(21, {tableId}), WordChunk(17, {rows}), WordChunk(22, {3}), columns});
     return Chunk(0, rootName, {WordChunk(2, {highestTableId}), ListChunk(1, {table})});
   }
 
@@ -187,7 +188,8 @@ TEST_F(FileTest, TheDumpListsEveryCell) {
   ASSERT_TRUE(database_.HTMLDebugPrint());
   EXPECT_EQ(log_.Text(), "DebugHtmlPrint on database :Sample.\n");
   EXPECT_THAT(scratch_.ReadText("DebugHtmlPrint/index.html"), HasSubstr("SRC='menu.html'"));
-  EXPECT_THAT(scratch_.ReadText("DebugHtmlPrint/menu.html"), HasSubstr("<A HREF='Horses.html' TARGET='main'>Horses</A><BR>\n"));
+  EXPECT_THAT(scratch_.ReadText("DebugHtmlPrint/menu.html"),
+              HasSubstr("<A HREF='Horses.html' TARGET='main'>Horses</A><BR>\n"));
 
   const auto cells = [](std::initializer_list<std::string> texts) {
     std::string html;
@@ -196,9 +198,11 @@ TEST_F(FileTest, TheDumpListsEveryCell) {
   };
   const std::string page = scratch_.ReadText("DebugHtmlPrint/Horses.html");
   const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,...";
-  EXPECT_THAT(page, HasSubstr("Times &nbsp;&nbsp;</B></TD>\n</TR><TR>\n" +
-      cells({"1", "&lt;b&gt;&#39;5%s&#39; &amp; &quot;x&quot;", "5", "0.500000", "2", "1,3", "(1.5,2,3)"}) +
-      cells({"2", "Birch", "3", "5.900000", "0", zeros, '(' + zeros + ')'})));
+  EXPECT_THAT(
+      page,
+      HasSubstr("Times &nbsp;&nbsp;</B></TD>\n</TR><TR>\n" +
+                cells({"1", "&lt;b&gt;&#39;5%s&#39; &amp; &quot;x&quot;", "5", "0.500000", "2", "1,3", "(1.5,2,3)"}) +
+                cells({"2", "Birch", "3", "5.900000", "0", zeros, '(' + zeros + ')'})));
 }
 
 TEST_F(FileTest, ATablesNameCannotMisplaceItsPage) {

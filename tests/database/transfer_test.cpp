@@ -119,9 +119,13 @@ class TransferTest : public SampleDatabaseTest {
   std::deque<Guest> guests_;
 };
 
-Bytes ChangedColumn(const char* name, const std::vector<Bytes>& cells) { return Chunk(32, name, {Chunk(34, {}, cells)}); }
+Bytes ChangedColumn(const char* name, const std::vector<Bytes>& cells) {
+  return Chunk(32, name, {Chunk(34, {}, cells)});
+}
 
-Bytes HorsesDelta(const std::vector<Bytes>& chunks) { return Chunk(0, {}, {ListChunk(1, {Chunk(16, "Horses", chunks)})}); }
+Bytes HorsesDelta(const std::vector<Bytes>& chunks) {
+  return Chunk(0, {}, {ListChunk(1, {Chunk(16, "Horses", chunks)})});
+}
 
 TEST_F(TransferTest, ADeltaHoldsOnlyChangedRowsAndDirtyColumns) {
   Guest& guest = Admit();
@@ -134,9 +138,11 @@ TEST_F(TransferTest, ADeltaHoldsOnlyChangedRowsAndDirtyColumns) {
   horses_->DeleteRow(3);
   SendDelta();
   SendDelta();
-  Bytes expected = HorsesDelta({ListChunk(19, {Words({3})}), ListChunk(20, {Words({5})}), WordChunk(17, {2}),
-       ListChunk(18, {ChangedColumn("ID", {Words({1, 5})}), ChangedColumn("Name", {Words({4}), Text("Ash"), Words({4}), Text("Elm")}),
-                      ChangedColumn("Places", {Words({2, 6, 3, 0})})})});
+  Bytes expected =
+      HorsesDelta({ListChunk(19, {Words({3})}), ListChunk(20, {Words({5})}), WordChunk(17, {2}),
+                   ListChunk(18, {ChangedColumn("ID", {Words({1, 5})}),
+                                  ChangedColumn("Name", {Words({4}), Text("Ash"), Words({4}), Text("Elm")}),
+                                  ChangedColumn("Places", {Words({2, 6, 3, 0})})})});
   expected.resize(expected.size() - sizeof(ChunkTag));
   Bytes sent;
   ASSERT_TRUE(Inflater().Inflate(ByteView(guest.end.lastBlob).subspan(12), expected.size(), sent));
@@ -232,8 +238,9 @@ TEST_F(TransferTest, DamagedDataChangesNothing) {
   Guest& guest = Admit();
   const Bytes deletion = ListChunk(19, {Words({1})});
   const auto withColumn = [&](uint32_t rows, const Bytes& column) {
-    return HorsesDelta({deletion, WordChunk(17, {rows}),
-                        ListChunk(18, {ChangedColumn("ID", {Words({2})}), ChangedColumn("Form", {Words({0})}), column})});
+    return HorsesDelta(
+        {deletion, WordChunk(17, {rows}),
+         ListChunk(18, {ChangedColumn("ID", {Words({2})}), ChangedColumn("Form", {Words({0})}), column})});
   };
   const Bytes farKey = ListChunk(20, {Words({kMaxKey})});
   const Bytes whole = Serialized(database_);
@@ -262,7 +269,8 @@ TEST_F(TransferTest, DamagedDataChangesNothing) {
 
 TEST_F(TransferTest, AFiveMegabyteDatabaseReachesASlowReader) {
   const Join name = OnHorses("Name");
-  for (int row = 0; row < 5000; ++row) name.SetString(horses_->AddRowAndGetKey(), std::string(1000, 'a') + std::to_string(row));
+  for (int row = 0; row < 5000; ++row)
+    name.SetString(horses_->AddRowAndGetKey(), std::string(1000, 'a') + std::to_string(row));
 
   // The guest has a main loop of its own, which runs only now and then.
   TestNetwork guestNetwork;

@@ -81,7 +81,8 @@ std::vector<TableChanges> ReadDelta(ChunkReader& reader, const Database& databas
   ReadChunkList(reader, DatabaseChunk::Table, [&] {
     Table* table = database.FindTable(reader.GetChunkName().value_or(""));
     if (!table) return;
-    if (std::any_of(delta.begin(), delta.end(), [table](const auto& seen) { return seen.table == table; })) reader.Fail();
+    if (std::any_of(delta.begin(), delta.end(), [table](const auto& seen) { return seen.table == table; }))
+      reader.Fail();
     delta.push_back(ReadTableChanges(reader, *table));
   });
   reader.LeaveChunk();
