@@ -39,9 +39,11 @@ class RecordingDriver final : public GraphicsMultiAPI {
   bool uploadsSucceed = true;
   int liveTextures = 0;
   std::vector<Draw> draws;
+  std::vector<DisplayCommand> commands;
 
  private:
   void Execute(const DisplayNode& node) {
+    if (node.code != DisplayCommand::None) commands.push_back(node.code);
     switch (node.code) {
       case DisplayCommand::RunList: return ExecuteDisplayList(node.Data<DisplayNode>());
       case DisplayCommand::CallObject: return node.Data<DisplayCallback>()->Call();
