@@ -17,14 +17,15 @@ constexpr int kCell = 16;
 constexpr int kCellsAcross = 16;
 constexpr int kSheetSide = kCell * kCellsAcross;
 constexpr int kPenInset = 1;
+constexpr int kBaseline = 12;
 
 platform::Point CellOf(int character) { return {character % kCellsAcross * kCell, character / kCellsAcross * kCell}; }
 
-void PaintGlyph(const platform::Glyph& glyph, int ascent, platform::Point cell, Picture& sheet) {
+void PaintGlyph(const platform::Glyph& glyph, platform::Point cell, Picture& sheet) {
   for (int row = 0; row < glyph.height; ++row) {
     for (int column = 0; column < glyph.width; ++column) {
       const int x = kPenInset + glyph.left + column;
-      const int y = ascent - glyph.top + row;
+      const int y = kBaseline - glyph.top + row;
       if (std::min(x, y) < 0 || std::max(x, y) >= kCell) continue;
       sheet.At(cell.x + x, cell.y + y) = MakeColor(255, 255, 255, glyph.coverage[row * glyph.width + column]);
     }
@@ -43,7 +44,7 @@ DebugFont::DebugFont(platform::Font& font) : cells_({.size = {kSheetSide, kSheet
   for (size_t character = ' '; character < advances_.size(); ++character) {
     const platform::Glyph glyph = font.Rasterize(static_cast<char>(character));
     advances_[character] = std::round(glyph.advance);
-    PaintGlyph(glyph, font.Ascent(), CellOf(static_cast<int>(character)), sheet);
+    PaintGlyph(glyph, CellOf(static_cast<int>(character)), sheet);
   }
   cells_.Write(0, 0, sheet.pixels);
 }

@@ -1,14 +1,20 @@
 #include "platform/window/native_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 #include "platform/window/window.h"
 
 namespace platform {
 namespace {
+
+constexpr int kConnectTries = 10;
+constexpr uint32_t kConnectPauseMs = 100;
 
 // Adapters are listed before the window is made, and one complaint is enough.
 std::nullptr_t ReportMissing(const std::string& line) {
@@ -25,7 +31,28 @@ bool StartVideo() {
   // Left to choose, SDL would settle for a display that nobody can see.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                           SDL_HINT_DEFAULT);
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  // An X server that has just lost its last client, such as the adapter probe, turns others away while it resets.
+  for (int triesLeft = SDL_getenv("DISPLAY") ? kConnectTries : 1; triesLeft > 0; --triesLeft) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (triesLeft > 1) SDL_Delay(kConnectPauseMs);
+  }
+  return false;
+}
+
+// Mesa's driver would be unloaded with its last window, which loses memory that it still holds and makes the next
+// window wait for it to load again.
+void KeepDriverLoaded() {
+  using Names = std::vector<std::string>;
+  Names libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& name : libraries) {
+    if (name.ends_with("_dri.so")) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  }
 }
 
 }  // namespace
@@ -49,6 +76,7 @@ std::unique_ptr<NativeWindow> NativeWindow::Create(std::string_view title, Size 
                                          size.width, size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
   if (native->window_) native->context_.reset(SDL_GL_CreateContext(native->Handle()));
   if (!native->context_) return ReportMissing(std::string("No OpenGL 3.3: ") + SDL_GetError());
+  KeepDriverLoaded();
   return native;
 }
 

@@ -57,11 +57,12 @@ void Window::Show() {
 
 void Window::SetMode(Size clientSize, bool fullScreen) {
   clientSize_ = AtLeastOnePixel(clientSize);
-  SDL_SetWindowFullscreen(native_->Handle(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_SetWindowFullscreen(native_->Handle(), 0);
   // A desktop without a window manager grants no full screen, so the window takes that size itself.
   const Size size = fullScreen ? native_->DesktopSize() : clientSize_;
   SDL_SetWindowSize(native_->Handle(), size.width, size.height);
   SDL_SetWindowPosition(native_->Handle(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (fullScreen) SDL_SetWindowFullscreen(native_->Handle(), SDL_WINDOW_FULLSCREEN_DESKTOP);
   Post({static_cast<uint32_t>(WindowMessage::Size), 0, PackWords(clientSize_.width, clientSize_.height)});
 }
 

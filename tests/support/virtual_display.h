@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "graphics/pictures/picture.h"
+
+// An X server of its own, which is the DISPLAY of this process and its children for as long as it lives. Throws when
+// it does not start.
+class VirtualDisplay {
+ public:
+  VirtualDisplay(int width, int height);
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // Runs xdotool, as in Send("mousemove 10 20 click 1").
+  [[nodiscard]] bool Send(const std::string& input) const;
+  // Top row first.
+  Picture Screen() const;
+
+ private:
+  void Stop();
+
+  std::string folder_;
+  pid_t server_ = -1;
+};
