@@ -7,39 +7,72 @@
 
 #include "core/memory_block.h"
 #include "game/auction.h"
+#include "game/live_race.h"
 #include "game/odds_schedule.h"
+#include "race/simulation/race_game.h"
 #include "schema/game_joins.h"
 
 class EnvironmentLib;
+class Net_CClient;
+class RaceHorse;
 class VM_CMessage;
 
 // The rules of the stable game. A career lives entirely in the game database; the server holds only what passes: the
 // live race, the running auction and the odds schedule. Rows are named by key throughout. Each group of operations
 // below is defined in the file that its comment names.
-class GameServer {
+class GameServer final : public RaceGame {
  public:
   // Takes the named messages that are meant for the root of the GUI. Their handlers may call back into the server.
   using RootMessenger = std::function<void(const VM_CMessage&)>;
 
   GameServer(DatabaseManager& databases, EnvironmentLib& environment, RootMessenger sendToRoot);
-  ~GameServer();
+  ~GameServer() override;
 
   // game_server.cpp
-  GameJoins& Joins() { return db_; }
+  GameJoins& Joins() override { return db_; }
   void BindGameDatabase(int handle) { db_.BindGameDatabase(handle); }
   void CreateClientJoins(int handle) { BindGameDatabase(handle); }
   void SetLanguage(std::string_view language) { db_.SetLanguage(language); }
   void SendToRoot(const VM_CMessage& message) const { sendToRoot_(message); }
-  int GetPlayerCount();
+  int GetPlayerCount() override;
   // The race being run: its key in CurrentRace_Desc, and its key in the calendar.
-  int GetCurrentRaceIndex();
+  int GetCurrentRaceIndex() override;
   void SetCurrentRaceIndex(int meetingRace);
-  int GetCurrentRaceId();
+  int GetCurrentRaceId() override;
   // These return the new row.
-  int AddInformation(InformationType type, FormattedText text);
+  int AddInformation(InformationType type, FormattedText text) override;
   int AddAd(AdType type, FormattedText text);
   int AddNews(NewsType type, FormattedText text);
   void UnlockMultiplayerReward(Objective objective);
+
+  // live_race.cpp. An operation does nothing when the world or the actor that it needs is absent.
+  void SetNetwork(Net_CSystem& network, const ActorSettings& settings = {});
+  void SetBauds(int bauds) { live_.bauds = bauds; }
+  void SetClientRaceWorld(RaceClient& world) { live_.clientWorld = &world; }
+  void ClearClientRaceWorld();
+  // For the current race. A race that is being hosted is kept as it is.
+  void CreateLiveRace(bool host);
+  void DestroyLiveRace();
+  // A joining machine needs its connection to the host, for the address.
+  void ConnectPlayer(int player, const Net_CClient* connection);
+  void RemoveClient(int player);
+  void StepRace(float dt, int steps);
+  // Runs the hosted race headless to its end. Without `record` only the entries' times and places are written.
+  void SimulateRace(bool finish, float dt, bool record);
+  bool IsHostedRaceOver() const;
+  // Pays the purses and the bets of the hosted race, unless it could not be run.
+  void SettleRace();
+  // Settles the race, sends "RaceFinished" and destroys it.
+  void FinishRace();
+  void SetGameSpeed(float factor);
+  float GetGameSpeed() const;
+  bool IsHost() const { return live_.hosting; }
+  RaceSetup& GetRaceSetup() { return live_.setup; }
+  // These may be null.
+  WorldServer* GetServerWorld() override { return live_.serverWorld.get(); }
+  RaceClient* GetClientRaceWorld() override { return live_.clientWorld.Get(); }
+  RaceClientActor* GetClientActor() const { return live_.clientActor.get(); }
+  RaceHorse* GetHostedHorse(int index) const;
 
   // new_career.cpp
   void GenerateNewGame(int gameDatabase, int cup);
@@ -148,7 +181,7 @@ class GameServer {
   // In row order; none while there is no current race.
   Keys CurrentEntries();
   void ApplyRaceResults();
-  void UpdateTrackRecord(int racecourse, float kilometreTime);
+  void UpdateTrackRecord(int racecourse, float kilometreTime) override;
 
   // odds.cpp
   void RankEntriesByCharacteristics();
@@ -169,4 +202,5 @@ class GameServer {
   RootMessenger sendToRoot_;
   AuctionState auction_;
   OddsSchedule oddsSchedule_;
+  LiveRace live_;
 };

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "platform/clock.h"
-#include "race/replication/horse_state_smoother.h"
 #include "race/replication/race_actors.h"
-#include "race/replication/race_client.h"
 #include "tests/race/race_helpers.h"
 #include "tests/support/network_fixture.h"
 
@@ -15,28 +13,6 @@ using StateMessage = RaceTest;
 using HostWorld = RaceTest;
 using Smoothing = RaceTest;
 using Actors = RaceTest;
-
-// A player's world, without the picture.
-class WatchingWorld final : public RaceWorld, public RaceClient {
- public:
-  explicit WatchingWorld(TestRace& race) : RaceWorld(race.setup, race, "Watching") {
-    state_.DeclareFields();
-    state_.AttachHorses(Horses());
-    for (int i = 0; i < HorseCount(); ++i) shown.push_back(owned_.emplace_back(block_.Create<RaceHorse>(*this)).get());
-  }
-
-  RaceNetState& NetState() override { return state_; }
-  void Step(float dt) override {
-    if (!state_.IsFirstPending()) smoother.Play(state_, dt, Horses(), shown);
-  }
-
-  std::vector<RaceHorse*> shown;
-  HorseStateSmoother smoother;
-
- private:
-  RaceNetState state_;
-  std::vector<BlockPtr<RaceHorse>> owned_;
-};
 
 Bytes PacketOf(const RaceWorld& world) {
   Net_CSystem network;

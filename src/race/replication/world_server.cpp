@@ -6,7 +6,6 @@
 #include "actors/actor_server.h"
 #include "core/log.h"
 #include "core/numbers.h"
-#include "race/replication/race_client.h"
 #include "race/simulation/race_game.h"
 
 namespace {
@@ -94,7 +93,7 @@ void WorldServer::Publish(bool sendIsDue) {
   netState_.Send(RaceTime());
   if (sendIsDue && serverActor_) serverActor_->SendActorState(netState_, RaceTime());
   if (!localClient_) return;
-  RaceNetState& local = localClient_->NetState();
+  RaceNetState& local = localClient_.Get()->NetState();
   local.TakeBits(netState_);
   local.SetTimeScale(TimeScale());
   local.ApplyLocal(netState_.Header());

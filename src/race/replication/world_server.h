@@ -1,10 +1,10 @@
 #pragma once
 
+#include "race/replication/race_client.h"
 #include "race/replication/race_net_state.h"
 #include "race/simulation/race_world.h"
 
 class ActorServer;
-class RaceClient;
 
 // The race as the host simulates it. Online it waits for its players and sends them the state; offline it just runs.
 class WorldServer final : public RaceWorld {
@@ -36,7 +36,7 @@ class WorldServer final : public RaceWorld {
   void Publish(bool sendIsDue);
 
   ActorServer* serverActor_ = nullptr;
-  RaceClient* localClient_ = nullptr;
+  WeakRef<RaceClient> localClient_;
   bool offline_ = false;
   int stepsBetweenSends_ = 14;
   int stepCount_ = 0;
