@@ -36,6 +36,10 @@ struct VM_CExtern {
   int32_t argumentCount = 0;
   VM_NativeCallback callback = nullptr;
   void* object = nullptr;
+
+  void Invoke(VM_CMachine& machine, int count, VM_CValue* arguments, VM_CValue& result) const {
+    callback(object, machine, count, arguments, result);
+  }
 };
 
 // What the compiler makes and the compiled file holds.

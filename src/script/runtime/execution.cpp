@@ -79,7 +79,7 @@ void VM_CInterpreter::CallNative(const Operation* op, VM_CValue* arguments, VM_C
   NativeFrame native{.arguments = VM_Arguments(arguments, top_)};
   NativeFrame* const outer = std::exchange(native_, &native);
   VM_CValue result;
-  external.callback(external.object, machine_, op->count, arguments, result);
+  external.Invoke(machine_, op->count, arguments, result);
   native_ = outer;
 
   if (native.fault) Fault(op, *native.fault + " for '" + external.name + "'");
