@@ -2,7 +2,6 @@
 #include <sqlite3.h>
 #include <zlib.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "core/log.h"
@@ -10,6 +9,7 @@
 #include "database/database_manager.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/sample_database.h"
+#include "tests/support/scratch_directory.h"
 
 // Each benchmark of the engine is followed by its yardstick: SQLite in memory on the same rows, or zlib alone.
 namespace {
@@ -189,11 +189,10 @@ BENCHMARK(DeleteHalfAndAddAgain)->Apply(Sizes);
 
 void SaveCompressed(benchmark::State& state) {
   World world(state.range(0));
-  const std::string file = std::filesystem::temp_directory_path() / "brevanor_bench.zdb";
+  const ScratchDirectory scratch;
   for (auto _ : state) {
-    if (world.database.Save(file, ChunkCompression::Zlib) != FileStatus::Ok) state.SkipWithError("not saved");
+    if (world.database.Save("bench.zdb", ChunkCompression::Zlib) != FileStatus::Ok) state.SkipWithError("not saved");
   }
-  platform::RemoveFile(file);
 }
 BENCHMARK(SaveCompressed)->Apply(Sizes);
 

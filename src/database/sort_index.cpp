@@ -19,7 +19,7 @@ void SortIndex::Sort(int rowCount, const RowComparator& goesBefore, SortDirectio
   if (direction == SortDirection::Shuffle) {
     for (int& row : rows_) std::swap(row, rows_[RandBelow(rowCount)]);
   } else if (direction != SortDirection::Unchanged) {
-    std::stable_sort(rows_.begin(), rows_.end(), std::cref(goesBefore));
+    std::stable_sort(rows_.begin(), rows_.end(), [&goesBefore](int a, int b) { return goesBefore(a, b); });
   }
   RebuildPositions();
 }

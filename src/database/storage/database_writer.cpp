@@ -6,13 +6,13 @@ namespace {
 
 void WriteColumn(ChunkWriter& writer, const Column& column, std::span<const int> sourceRows) {
   std::vector<int32_t> words;
-  Bytes pool;
+  size_t poolSize = 0;
   if (HoldsCells(column.GetType())) {
     words.reserve(sourceRows.size());
     for (const int row : sourceRows) {
       const StoredCell cell = column.GetStoredCell(row);
       words.push_back(cell.word);
-      if (!cell.data.empty()) AppendBytes(pool, cell.data);
+      poolSize += cell.data.size();
     }
   }
 
@@ -22,10 +22,10 @@ void WriteColumn(ChunkWriter& writer, const Column& column, std::span<const int>
   writer.BeginChunk(DatabaseChunk::Cells);
   writer.WriteArray(words);
   writer.EndChunk();
-  if (!pool.empty()) {
+  if (poolSize > 0) {
     writer.BeginChunk(DatabaseChunk::Pool);
-    writer.WriteRaw<uint32_t>(pool.size());
-    writer.WriteBytes(pool);
+    writer.WriteRaw<uint32_t>(poolSize);
+    for (const int row : sourceRows) writer.WriteBytes(column.GetStoredCell(row).data);
     writer.EndChunk();
   }
   writer.EndChunk();

@@ -26,8 +26,10 @@ class BackBuffer {
 
  private:
   struct Multisampled {
-    GlName framebuffer{GlKind::Framebuffer};
-    GlName color{GlKind::Renderbuffer};
+    Multisampled() : framebuffer(GlKind::Framebuffer), color(GlKind::Renderbuffer) {}
+
+    GlName framebuffer;
+    GlName color;
   };
 
   void Resolve();
