@@ -9,7 +9,9 @@
 
 Gui_CSystem::Gui_CSystem() { running_.reserve(kMaxNestedHandlers); }
 
-Gui_CSystem::~Gui_CSystem() {
+Gui_CSystem::~Gui_CSystem() { DestroyRoots(); }
+
+void Gui_CSystem::DestroyRoots() {
   if (root_) Destroy(*root_);
   DeleteQueued();
   if (debugComponent_) Destroy(*debugComponent_);

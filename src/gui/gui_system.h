@@ -68,6 +68,8 @@ class Gui_CSystem {
  protected:
   virtual void Init(MenuEngine* engine, platform::Window* window);
   void SetViewportSize(int width, int height);
+  // The root, then the debug component.
+  void DestroyRoots();
 
  private:
   template <typename Kind>

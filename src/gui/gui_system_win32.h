@@ -8,6 +8,9 @@
 // The GUI of the main window: turns the window's messages into events for the root.
 class Gui_CSystemWin32 final : public Gui_CSystem {
  public:
+  // Handlers of "Destroy" run while the system is still whole.
+  ~Gui_CSystemWin32() override { DestroyRoots(); }
+
   // True when the window procedure has nothing more to do for the message.
   bool TranslateWindowMessage(const platform::Message& message);
 

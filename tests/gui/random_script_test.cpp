@@ -137,6 +137,9 @@ class RandomScript : public testing::TestWithParam<int> {
     natives.Bind("Frame", [this] { Pick(10) ? void(menus_.Update()) : menus_.Frame(); });
   }
 
+  // Handlers that meddled during the shut-down could name a new root.
+  void TearDown() override { nestingLeft_ = 0; }
+
   int Pick(int choices) { return static_cast<int>(random_() % choices); }
 
   template <typename T>
