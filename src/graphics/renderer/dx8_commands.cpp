@@ -115,8 +115,8 @@ bool DX8Renderer::RunDrawCommand(const DisplayNode& node) {
     case DisplayCommand::DrawList: DrawPrimitive(*primitive, Topology::TriangleList, true); break;
     case DisplayCommand::DrawListNow: DrawPrimitive(*primitive, Topology::TriangleList, false); break;
     case DisplayCommand::DrawStrip: DrawPrimitive(*primitive, Topology::TriangleStrip, true); break;
-    case DisplayCommand::DrawShaderList: DrawNow(*primitive, Topology::TriangleList, false); break;
-    case DisplayCommand::DrawShaderStrip: DrawNow(*primitive, Topology::TriangleStrip, false); break;
+    case DisplayCommand::DrawShaderList: DrawShaderPrimitive(*primitive, Topology::TriangleList); break;
+    case DisplayCommand::DrawShaderStrip: DrawShaderPrimitive(*primitive, Topology::TriangleStrip); break;
     default: return false;
   }
   return true;

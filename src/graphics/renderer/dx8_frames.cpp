@@ -29,6 +29,10 @@ void DX8Renderer::DrawPrimitive(RenderPrimitive& primitive, platform::Topology t
   if (HasGeometry(primitive)) sortQueue_.Add(primitive, topology, state_);
 }
 
+void DX8Renderer::DrawShaderPrimitive(const RenderPrimitive& primitive, platform::Topology topology) {
+  DrawNow(primitive, topology, false);
+}
+
 void DX8Renderer::DrawNow(const RenderPrimitive& primitive, platform::Topology topology, bool indexed) {
   if (!HasGeometry(primitive)) return;
   objects_->buffers.Draw(objects_->device, state_.Prepare(primitive, objects_->textures), primitive, topology, indexed);

@@ -80,6 +80,7 @@ class DX8Renderer final : public GraphicsMultiAPI {
   bool RunVideoCommand(const DisplayNode& node);
 
   void DrawPrimitive(RenderPrimitive& primitive, platform::Topology topology, bool sortable);
+  void DrawShaderPrimitive(const RenderPrimitive& primitive, platform::Topology topology);
   void DrawNow(const RenderPrimitive& primitive, platform::Topology topology, bool indexed);
   void FlushSortedDraws();
   void EndFrame();

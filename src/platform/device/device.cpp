@@ -1,6 +1,7 @@
 #include "platform/device/device.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -65,10 +66,19 @@ std::pair<int, int> IndexBounds(std::span<const uint16_t> indices) {
   return {*std::min_element(lowest.begin(), lowest.end()), *std::max_element(highest.begin(), highest.end())};
 }
 
+// The software driver allocates and frees megabytes for each frame. Were they handed back to the system every time,
+// faulting them in again would take as long as the drawing.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
 }  // namespace
 
 Device::Device(Window& window)
-    : window_(window), adapter_(DescribeAdapter(window.Native())), cache_(adapter_.anisotropy) {}
+    : window_(window), adapter_(DescribeAdapter(window.Native())), cache_(adapter_.anisotropy) {
+  if (adapter_.software) KeepFreedMemory();
+}
 
 bool Device::SetMode(Size size, bool fullScreen, int samples) {
   if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > adapter_.maxTextureSize)
