@@ -61,14 +61,11 @@ constexpr Spelling kDirectives[] = {
     {"#trace_off", TokenType::TraceOff},    {"#step_on", TokenType::StepOn},        {"#step_off", TokenType::StepOff},
 };
 
+constexpr const char* kEndInNumber = "Unexpected end of file found while looking for a number.";
 constexpr const char* kUnknownError = "Unknown Error";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-
-[[noreturn]] void FailAtEnd(const char* wanted) {
-  VM_FatalError("Unexpected end of file found while looking for a %s.", wanted);
-}
 
 }  // namespace
 
@@ -134,7 +131,7 @@ TokenType VM_CLexer::Scan() {
 TokenType VM_CLexer::ScanIdentifier() {
   Take();
   while (IsLetter(next_) || IsDigit(next_)) Take();
-  if (!next_) FailAtEnd("number");
+  if (!next_) VM_FatalError("%s", kEndInNumber);
   for (const Spelling& keyword : kKeywords) {
     if (keyword.text == text_) return keyword.type;
   }
@@ -143,7 +140,7 @@ TokenType VM_CLexer::ScanIdentifier() {
 
 TokenType VM_CLexer::ScanNumber() {
   TakeDigits();
-  if (!next_) FailAtEnd("number");
+  if (!next_) VM_FatalError("%s", kEndInNumber);
   if (next_ == '.') return ScanFraction();
   if (next_ != 'e') return TokenType::Integer;
   Take();
@@ -176,7 +173,7 @@ TokenType VM_CLexer::ScanString() {
   while (next_ != '"') {
     const bool escaped = next_ == '\\';
     if (escaped) Read();
-    if (!next_) FailAtEnd("string constant");
+    if (!next_) VM_FatalError("Unexpected end of file found while looking for a string constant.");
     Take();
     if (escaped && text_.back() == 'n') text_.back() = '\n';
     if (escaped && text_.back() == 't') text_.back() = '\t';
@@ -189,7 +186,7 @@ TokenType VM_CLexer::ScanCharacter() {
   Take();
   while (next_ != '\'') {
     if (next_ == '\\') Take();
-    if (!next_) FailAtEnd("char constant");
+    if (!next_) VM_FatalError("Unexpected end of file found while looking for a char constant.");
     Take();
   }
   Take();
