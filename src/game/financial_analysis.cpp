@@ -2,6 +2,7 @@
 
 #include "game/common_rules.h"
 #include "game/game_server.h"
+#include "script/natives/environment_lib.h"
 
 namespace {
 
@@ -50,11 +51,14 @@ void JudgeTreasury(const PlayerTable& players, int player) {
   }
 }
 
-std::string SuggestBuilding(GameServer& server, EnvironmentLib&) {
+std::string SuggestBuilding(GameServer& server, EnvironmentLib& environment) {
+  constexpr size_t kLongestAdvice = 1023;
   const GameJoins& db = server.Joins();
   const int plot = server.PickBuildableBuilding();
   if (plot == 0) return {};
-  return db.Text(FormattedText::BuildingAdvice) + ' ' + db.Text(db.buildings.description[db.plots.firstLevel[plot]]);
+  environment.SetVariable("DATASTRING1", db.Text(db.plots.name[plot]));
+  return environment.ExpandVariables(db.Text(FormattedText::BuildingAdvice), kLongestAdvice) + ' ' +
+         db.Text(db.buildings.description[db.plots.firstLevel[plot]]);
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ class Net_CClient;
 class RaceHorse;
 class VM_CMessage;
 
+// Seconds.
+constexpr float kRaceStep = 0.02f;
+
+enum class MeetingRun { UpToPlayersRace = 2, All = 3 };
+
 // The rules of the stable game. A career lives entirely in the game database; the server holds only what passes: the
 // live race, the running auction and the odds schedule. Rows are named by key throughout. Each group of operations
 // below is defined in the file that its comment names.
@@ -166,6 +171,15 @@ class GameServer final : public RaceGame {
   void CreateEntryList(int meeting, int group, Breed breed, bool withFillers = true);
   void PurgeEntryList();
   void SimulateUnplayedRaces();
+
+  // meeting_runs.cpp. Races run headless, under computer jockeys.
+  // The current race, which must be hosted.
+  void PlayMeetingRace(bool finish);
+  // From the current race on; those already run are passed over.
+  void PlayMeetingRaces(MeetingRun run);
+  void MakeTips();
+  // The position on the grid, from 0; -1 when the player has no horse in the current race.
+  int GetHorseIndexOfPlayer(int player);
 
   // race_field.cpp
   void FillRace(int race, int meetingRace, bool withFillers, bool simulated);

@@ -1,4 +1,5 @@
 #include "core/log.h"
+#include "database/database.h"
 #include "game/common_rules.h"
 #include "game/game_server.h"
 
@@ -56,6 +57,7 @@ void GameServer::CreateEntryList(int meeting, int group, Breed breed, bool withF
     db_.meetingRaces.race.Set(meetingRace, race);
     ++meetingRace;
   }
+  if (Database* database = db_.GameDatabase()) database->SendSynchronization();
 }
 
 void GameServer::PurgeEntryList() {

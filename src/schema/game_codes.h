@@ -53,7 +53,7 @@ enum class TrainerType { Outside = 1, OwnTrainer = 2, Owner = 3 };
 enum class TrainingStyle { Varied = 1, Strengths = 2, Weaknesses = 3 };
 
 enum class StaffType { Lad = 1, Trainer = 2, Secretary = 3, Maintenance = 4, Manager = 5, HeadLad = 6 };
-enum class OutsideStaffType { Osteopath = 1, Farrier = 2, Vet = 3 };
+enum class OutsideStaffType { Farrier = 1, Osteopath = 2, Vet = 3 };
 enum class MoraleEvent { Departure = 1, Arrival = 2, NewWeek = 3, None = 4 };
 // What the owner can spend his own time on, three things of each.
 enum class OwnerTask { Feeding = 0, Training = 1, Managing = 2, Upkeep = 3 };
