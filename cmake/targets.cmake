@@ -5,7 +5,7 @@ find_package(PkgConfig REQUIRED)
 # The installation folder: the executable and everything it loads.
 set(GAME_DIR ${PROJECT_BINARY_DIR}/game)
 set(CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
-file(MAKE_DIRECTORY ${GAME_DIR})
+file(MAKE_DIRECTORY ${GAME_DIR}/Saves)
 add_custom_target(content ALL)
 add_custom_target(installation)
 add_dependencies(installation content)
