@@ -48,7 +48,8 @@ VirtualDisplay::VirtualDisplay(int width, int height)
     Stop();
     throw std::runtime_error("Xvfb did not start");
   }
-  setenv("DISPLAY", (":" + number).c_str(), 1);
+  name_ = ":" + number;
+  setenv("DISPLAY", name_.c_str(), 1);
   unsetenv("WAYLAND_DISPLAY");
 }
 
@@ -66,7 +67,7 @@ void VirtualDisplay::Stop() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
-bool VirtualDisplay::Send(const std::string& input) const { return std::system(("xdotool " + input).c_str()) == 0; }
+bool VirtualDisplay::Send(const std::string& input) const { return std::system(("DISPLAY=" + name_ + " xdotool " + input).c_str()) == 0; }
 
 Picture VirtualDisplay::Screen() const {
   const Bytes dump = platform::ReadFile(folder_ + "/Xvfb_screen0").value_or(Bytes());

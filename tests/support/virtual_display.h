@@ -15,6 +15,7 @@ class VirtualDisplay {
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
+  const std::string& Name() const { return name_; }
   // Runs xdotool, as in Send("mousemove 10 20 click 1").
   [[nodiscard]] bool Send(const std::string& input) const;
   // Top row first.
@@ -23,6 +24,7 @@ class VirtualDisplay {
  private:
   void Stop();
 
+  std::string name_;
   std::string folder_;
   pid_t server_ = -1;
 };
