@@ -111,7 +111,8 @@ void GameApp::StartMenus() {
   stdNatives_ = block_.Create<VM_CStdNatives>(*scripts_);
   environment_->RegisterNatives(*scripts_);
   spriteEngine_->CreateNatives(*scripts_);
-  const int depth = ReadOption(*options_.Get(), "Options.fkIDVideoMode.VideoMode.fkIDVideoDevice.VideoDevice.SurfaceFormat");
+  const int depth =
+      ReadOption(*options_.Get(), "Options.fkIDVideoMode.VideoMode.fkIDVideoDevice.VideoDevice.SurfaceFormat");
   spriteEngine_->Init(*renderer_, {.viewport = display_->ScreenViewport(), .colorDepth = depth});
   gui_->Start(*scripts_, spriteEngine_.get(), window_.get());
   gameNatives_ = block_.Create<GameNatives>(*scripts_, *this);
@@ -142,8 +143,9 @@ void GameApp::StartGameServer() {
 }
 
 void GameApp::CallConstructor(const LaunchOptions& launch) {
-  const VM_CValue arguments[] = {VM_CValue(int{launch.network}), VM_CValue(int{launch.host}), VM_CValue(launch.joinAddress),
-                                 VM_CValue(launch.login),        VM_CValue(launch.password),  VM_CValue(launch.mode)};
+  const VM_CValue arguments[] = {VM_CValue(int{launch.network}), VM_CValue(int{launch.host}),
+                                 VM_CValue(launch.joinAddress),  VM_CValue(launch.login),
+                                 VM_CValue(launch.password),     VM_CValue(launch.mode)};
   constructed_ = scripts_->CallFunction("VLConstructor", arguments);
 }
 
@@ -166,8 +168,8 @@ void GameApp::Shutdown() {
 
   const auto deleteInOrder = [](auto&... parts) { (parts.reset(), ...); };
   deleteInOrder(frameTimer_, stateQueue_, display_, gui_, gameServer_, databases_, stdNatives_, serverNatives_,
-                gameNatives_, fileNatives_, databaseNatives_, timerNatives_, timers_, spriteEngine_, renderer_, scripts_,
-                netNatives_, network_, environment_, random_, sound_, window_);
+                gameNatives_, fileNatives_, databaseNatives_, timerNatives_, timers_, spriteEngine_, renderer_,
+                scripts_, netNatives_, network_, environment_, random_, sound_, window_);
   SetLogSink(nullptr);
   logSink_.reset();
 }

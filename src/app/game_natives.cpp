@@ -32,7 +32,8 @@ void GameNatives::BindApplicationNatives(const NativeBinder& natives) {
     const ScreenshotRecord file{FormatText("%s%d%s", "Screenshot", screenshotCount_++, ".tga")};
     app_.Renderer().SendCommand(DisplayCommand::SaveScreenshot, &file);
   });
-  for (const char* withoutEffect : {"ValidateConfigGFX", "Ecurie_AnalyseFinanciere", "SetBreakpoint", "SetDEBUGDisplay"}) {
+  for (const char* withoutEffect :
+       {"ValidateConfigGFX", "Ecurie_AnalyseFinanciere", "SetBreakpoint", "SetDEBUGDisplay"}) {
     natives.Bind(withoutEffect, [] {});
   }
 }

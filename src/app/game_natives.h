@@ -4,7 +4,8 @@ class GameApp;
 class NativeBinder;
 class VM_CParser;
 
-// The natives through which scripts reach the application: quitting, the shown race, the stable's week and its auctions.
+// The natives through which scripts reach the application: quitting, the shown race, the stable's week and its
+// auctions.
 class GameNatives {
  public:
   GameNatives(VM_CParser& scripts, GameApp& app);

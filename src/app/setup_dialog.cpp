@@ -74,9 +74,7 @@ void Refresh(Dialog& dialog, const SetupOptions& setup) {
 
 void ApplySelection(SetupOptions& setup, int list, int position) {
   switch (list) {
-    case kAdapterList:
-      setup.SelectAdapter(position);
-      return setup.BuildVideoModes();
+    case kAdapterList: setup.SelectAdapter(position); return setup.BuildVideoModes();
     case kModeList: return setup.SelectMode(position);
     case kSoundList: return setup.SelectSoundDevice(position);
     case kLanguageList: return setup.ApplyLanguage(position);

@@ -70,7 +70,8 @@ bool SetupOptions::EnumerateDevices(MachineDevices devices, bool force) {
   devices_ = std::move(devices);
   if (!devices_.adapters.empty()) ListAdapters();
   if (!devices_.soundDevices.empty()) ListSoundDevices();
-  if (!force && ReadOption(options_, "Options.bInit_GraphicDevice") && ReadOption(options_, "Options.bInit_SoundDevice")) {
+  if (!force && ReadOption(options_, "Options.bInit_GraphicDevice") &&
+      ReadOption(options_, "Options.bInit_SoundDevice")) {
     return false;
   }
   SelectDefaultLanguage();
@@ -189,7 +190,8 @@ void SetupOptions::ListSoundDevices() {
 
 void SetupOptions::SelectSoundDevice(int position) {
   soundDevices_.selected = position;
-  WriteOption(options_, "Options.fkIDSoundDevice", Join(options_, "SoundDevice.SoundDevice_ID").GetInt(AtIndex(position)));
+  WriteOption(options_, "Options.fkIDSoundDevice",
+              Join(options_, "SoundDevice.SoundDevice_ID").GetInt(AtIndex(position)));
 }
 
 void SetupOptions::ListConnections() {
@@ -200,7 +202,8 @@ void SetupOptions::ListConnections() {
 
 void SetupOptions::SelectConnection(int position) {
   connections_.selected = position;
-  WriteOption(options_, "Options.fkIDNetConnection", Join(options_, "NetConnection.IDconnection").GetInt(AtIndex(position)));
+  WriteOption(options_, "Options.fkIDNetConnection",
+              Join(options_, "NetConnection.IDconnection").GetInt(AtIndex(position)));
 }
 
 void SetupOptions::SelectDefaultLanguage() {

@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "app/setup_dialog.h"
+#include "core/numbers.h"
 
 int WinMain(std::string_view commandLine) {
   const Mem_CRegistry registry("GAME");

@@ -91,8 +91,14 @@ class OptionsTest : public testing::Test {
 };
 
 TEST_F(OptionsTest, TheLocaleChoosesTheFirstLanguage) {
-  const std::pair<const char*, const char*> cases[] = {{"fr_CA", "Fran\xE7" "ais"}, {"de", "Deutsch"}, {"en_US", "English (US)"},
-                                                       {"en_AU", "English (UK)"}, {"nl_BE", "Nederlands"}, {"es_ES", "English (UK)"}};
+  const std::pair<const char*, const char*> cases[] = {{"fr_CA",
+                                                        "Fran\xE7"
+                                                        "ais"},
+                                                       {"de", "Deutsch"},
+                                                       {"en_US", "English (US)"},
+                                                       {"en_AU", "English (UK)"},
+                                                       {"nl_BE", "Nederlands"},
+                                                       {"es_ES", "English (UK)"}};
   for (const auto& [locale, language] : cases) {
     SetupOptions setup;
     ASSERT_TRUE(setup.Load() && setup.EnumerateDevices(Machine(locale), false));
@@ -142,7 +148,8 @@ TEST_F(OptionsTest, TheEvaluationPicksQualityAtItsThresholds) {
   for (const auto& [machine, quality] : cases) {
     ChooseQuality(options, machine, {.renderTargets = true});
     std::vector<int> chosen;
-    for (const std::string column : {"FarClip", "LOD_World", "LOD_Horse", "LOD_Texture_World", "LOD_Texture_Horse", "LOD_Shadow"}) {
+    for (const std::string column :
+         {"FarClip", "LOD_World", "LOD_Horse", "LOD_Texture_World", "LOD_Texture_Horse", "LOD_Shadow"}) {
       chosen.push_back(ReadOption(options, "Options.ConfigVideo.ConfigVideo." + column));
     }
     EXPECT_EQ(chosen, quality);

@@ -40,13 +40,16 @@ TEST(Start, TheScriptsGetTheCommandLineAndTheLogNeverThePassword) {
   game.WriteFile("scripts/game.znd", R"(
     include "scripts/natives/game.znd"
     export func void VLConstructor(i32x net, i32x host, szx address, szx login, szx secret, i32x mode) {
-      if (net == 1 && host == 0 && address == "far away" && login == "Zo)" "\xEB" R"(" && mode == 3) {
+      if (net == 1 && host == 0 && address == "far away" && login == "Zo)"
+                                     "\xEB"
+                                     R"(" && mode == 3) {
         if (secret == "open sesame") { FOO "understood"; }
       }
       QuitGame();
     }
     export func void VantrelDestructor() { FOO "farewell"; }
-  )" "\n");
+  )"
+                                     "\n");
   game.Start({"-join", "far away", "-login", "Zoë", "-password", "open sesame", "-mode", "3"});
 
   EXPECT_EQ(game.WaitForExit(), 0);

@@ -67,7 +67,9 @@ void VirtualDisplay::Stop() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
-bool VirtualDisplay::Send(const std::string& input) const { return std::system(("DISPLAY=" + name_ + " xdotool " + input).c_str()) == 0; }
+bool VirtualDisplay::Send(const std::string& input) const {
+  return std::system(("DISPLAY=" + name_ + " xdotool " + input).c_str()) == 0;
+}
 
 Picture VirtualDisplay::Screen() const {
   const Bytes dump = platform::ReadFile(folder_ + "/Xvfb_screen0").value_or(Bytes());

@@ -36,11 +36,13 @@ std::string ShellQuoted(const std::string& text) {
 }  // namespace
 
 Game::Game(platform::Size screen)
-    : folder_(fs::temp_directory_path() / "brevanor-play-XXXXXX"), screen_(screen), display_(screen.width, screen.height) {
+    : folder_(fs::temp_directory_path() / "brevanor-play-XXXXXX"),
+      screen_(screen),
+      display_(screen.width, screen.height) {
   if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot create " + folder_);
   Install(folder_);
-  windowManager_.emplace(std::vector<std::string>{"DISPLAY=" + display_.Name(), "HOME=" + folder_, "openbox", "--sm-disable",
-                                                  "--startup", "touch desktop-ready"},
+  windowManager_.emplace(std::vector<std::string>{"DISPLAY=" + display_.Name(), "HOME=" + folder_, "openbox",
+                                                  "--sm-disable", "--startup", "touch desktop-ready"},
                          folder_, Path("desktop.txt"));
   WaitUntil("the desktop", [&] { return fs::exists(Path("desktop-ready")); });
 }
@@ -108,7 +110,8 @@ void Game::WaitUntil(const std::string& what, const std::function<bool()>& condi
 
 void Game::WaitForOutput(const std::string& text, std::chrono::seconds patience) {
   size_t found = 0;
-  WaitUntil('"' + text + '"', [&] { return (found = Output().find(text, outputSeen_)) != std::string::npos; }, patience);
+  WaitUntil(
+      '"' + text + '"', [&] { return (found = Output().find(text, outputSeen_)) != std::string::npos; }, patience);
   outputSeen_ = found + text.size();
 }
 
