@@ -64,6 +64,7 @@ void ExpectSoundWorld(GameJoins& db) {
 
   const Keys races = db.FilterCalendar({.type = EventType::Race});
   EXPECT_LT(Where(races, db.calendar.placedHorses[0], 0).size(), races.size() * 0.7) << "fields no longer fill";
+  EXPECT_NE(db.top10.horse.AtIndex(9), 0) << "the top level has died out";
 }
 
 TEST(Career, ANewOneIsReadyToPlay) {
@@ -81,7 +82,6 @@ TEST(Career, ANewOneIsReadyToPlay) {
   EXPECT_THAT(db.FilterHorses({.stable = 151}), SizeIs(12));
   EXPECT_THAT(db.FilterHorses(kHorsesAtAuction), SizeIs(AllOf(Ge(20), Le(25))));
   EXPECT_THAT(Where(db.ads.All(), db.ads.type, AdType::HorseForSale), SizeIs(40));
-  EXPECT_NE(db.top10.horse.AtIndex(9), 0);
 
   std::set<std::string> names;
   for (const int horse : db.horses.All()) names.insert(db.horses.name[horse]);
