@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/chunk_writer.h"
+#include "race/simulation/race_setup.h"
 
 class Database;
 class DatabaseInterface;
@@ -16,9 +17,6 @@ constexpr int kOptionsKey = 1;
 // Rows of ConfigVideo.
 constexpr int kEvaluatedQuality = 5;
 constexpr int kCustomQuality = 6;
-
-// The values of ConfigVideo.TexFilter.
-enum class TextureFilter { Bilinear = 1, Trilinear = 2, Anisotropic = 3 };
 
 // Says on stderr why the game cannot start.
 void ReportFailedStart(std::string_view reason);

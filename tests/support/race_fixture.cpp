@@ -1,8 +1,11 @@
 #include "tests/support/race_fixture.h"
 
+#include <filesystem>
 #include <stdexcept>
 
+#include "actors/actor_world.h"
 #include "schema/level_class.h"
+#include "tests/support/project_paths.h"
 #include "tools/courses/course_layout.h"
 #include "tools/courses/course_spline.h"
 #include "tools/mesh/scene_writer.h"
@@ -56,10 +59,22 @@ int AddHorse(const HorseTable& horses, int level) {
   return horse;
 }
 
+// Its files are linked into the working directory.
+void BindBuiltGame(DatabaseManager& databases, GameJoins& joins) {
+  for (const auto& entry : std::filesystem::directory_iterator(GamePath(""))) {
+    std::filesystem::create_symlink(entry.path(), entry.path().filename());
+  }
+  const int handle = databases.CreateDatabase(kGameDatabaseName);
+  if (databases.GetConcreteDatabase(handle)->Load("Database/Career.zdb") != FileStatus::Ok) {
+    throw std::runtime_error("the game has not been built");
+  }
+  joins.BindGameDatabase(handle);
+}
+
 }  // namespace
 
 int BindEmptyGameDatabase(DatabaseManager& databases, GameJoins& joins) {
-  const int handle = databases.CreateDatabase("Game");
+  const int handle = databases.CreateDatabase(kGameDatabaseName);
   for (const GameTable* gameTable : joins.Tables()) {
     Table& table = databases.GetConcreteDatabase(handle)->AddTable(gameTable->Name());
     if (!gameTable->Paths().front()->Path().ends_with("_ID")) table.AddColumn("ID", ColumnType::Int);
@@ -79,14 +94,15 @@ void EnterRace(GameJoins& joins, const RaceTerms& terms) {
   joins.calendar.group.Set(race, terms.level);
   joins.calendar.distance.Set(race, terms.distance);
   joins.calendar.distanceClass.Set(race, 2);
-  joins.calendar.track.Set(race, AddOval(joins, terms.hand));
+  joins.calendar.track.Set(race, terms.track != 0 ? terms.track : AddOval(joins, terms.hand));
 
   const int meetingRace = joins.meetingRaces.Add();
   joins.meetingRaces.race.Set(meetingRace, race);
   joins.meetingRaces.fieldSize.Set(meetingRace, terms.runners);
   DrawBetween(joins.meetingRaces.windX, meetingRace, -2.8f, 2.8f);
   DrawBetween(joins.meetingRaces.windZ, meetingRace, -2.8f, 2.8f);
-  joins.info.Add();
+  joins.meetingRaces.weather.Set(meetingRace, terms.weather);
+  if (joins.info.Count() == 0) joins.info.Add();
   joins.info.meetingRace.Set(meetingRace);
   joins.info.difficulty.Set(Difficulty::Normal);
 
@@ -103,8 +119,13 @@ void EnterRace(GameJoins& joins, const RaceTerms& terms) {
 }
 
 TestRace::TestRace(const RaceTerms& terms) {
-  BindEmptyGameDatabase(databases, joins);
+  if (terms.track != 0) {
+    BindBuiltGame(databases, joins);
+  } else {
+    BindEmptyGameDatabase(databases, joins);
+  }
   EnterRace(joins, terms);
+  setup.databases = &databases;
   setup.horseCount = terms.runners;
 }
 

@@ -20,6 +20,9 @@ struct RaceTerms {
   // Of the horses, from 1 to 5.
   int level = 3;
   uint32_t seed = 1;
+  // A key of Pistes, for a race among the built game's tables and files. With 0 it is run on a bare oval.
+  int track = 0;
+  float weather = 0;
 };
 
 // Adds every table and column that the joins bind, without rows, and binds them. Gives the database's handle.

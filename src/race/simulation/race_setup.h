@@ -5,6 +5,9 @@
 class DatabaseManager;
 struct Viewport;
 
+// The values of ConfigVideo.TexFilter.
+enum class TextureFilter { Bilinear = 1, Trilinear = 2, Anisotropic = 3 };
+
 // What is settled before a race world is built. The game server keeps one for all its races.
 struct RaceSetup {
   // Filled by the game server.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "race/view/horse_animation.h"
+#include "race/view/particle_emitter.h"
+
+// A runner as a player sees it: a horse that follows the received states, with its clips and its dust.
+class ShownHorse {
+ public:
+  // The tables must outlive it.
+  ShownHorse(RaceWorld& world, int entryKey, int index, const ClipTables& clips);
+
+  void AddDust(GraphicsMultiAPI& driver);
+  // Puts the horse's matrix where its motion says that it is.
+  void UpdatePosition(float dt);
+  void DrawDust(const MshCamera& camera);
+
+  RaceHorse horse;
+  HorseAnimation animation;
+
+ private:
+  std::optional<AreaEmitter> dust_;
+};
