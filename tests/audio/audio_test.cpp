@@ -112,7 +112,8 @@ TEST(Score, AccompanimentFollowsTheChordsUnderTheTune) {
   const Score score = ScoreOf("figure f r:2 f 12\na [C/E] C5:2 [Bbm] - F#4\nplay a\nplay a flute:low harp:f\n");
   std::vector<std::array<int, 3>> notes;
   for (const Note& note : score.notes) notes.push_back({note.start, note.pitch, note.length});
-  const std::vector<std::array<int, 3>> expected = {{4, 60, 2}, {7, 54, 1}, {4, 40, 2}, {6, 41, 1}, {7, 53, 1}, {7, 58, 1}};
+  const std::vector<std::array<int, 3>> expected = {{4, 60, 2}, {7, 54, 1}, {4, 40, 2},
+                                                    {6, 41, 1}, {7, 53, 1}, {7, 58, 1}};
   EXPECT_EQ(notes, expected);
   EXPECT_EQ(score.length, 8);
 }

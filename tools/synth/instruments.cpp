@@ -102,7 +102,8 @@ Signal Flute(float frequency, float seconds) {
 }
 
 Signal Clarinet(float frequency, float seconds) {
-  return PlaySustained({{1, 0.05f, 0.48f, 0.08f, 0.2f, 0.04f, 0.06f}, 0.025f, 0.04f, 0.001f, 0.03f}, frequency, seconds);
+  return PlaySustained({{1, 0.05f, 0.48f, 0.08f, 0.2f, 0.04f, 0.06f}, 0.025f, 0.04f, 0.001f, 0.03f}, frequency,
+                       seconds);
 }
 
 Signal Horn(float frequency, float seconds) {
