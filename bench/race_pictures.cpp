@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/log.h"
 #include "core/numbers.h"
 #include "tests/support/test_device.h"
 #include "tests/support/watched_race.h"
@@ -89,6 +90,7 @@ int Usage() {
 
 int main(int count, char** words) {
   if (count < 3) return Usage();
+  SetLogLevel(kLogGeneral);
   const std::filesystem::path folder = std::filesystem::absolute(words[1]);
   std::filesystem::create_directories(folder);
   Settings settings = {{"track", 11}, {"type", 1},    {"distance", 2400}, {"runners", 20}, {"weather", 0}, {"seed", 1},

@@ -12,7 +12,7 @@
 namespace {
 
 // A display that does not hold frames back would otherwise have the menus take a whole processor.
-constexpr uint32_t kShortestMenuFrame = 15;
+constexpr uint32_t kShortestFrame = 15;
 
 }  // namespace
 
@@ -25,18 +25,26 @@ ExitCode GameApp::Run(std::string_view commandLine) {
     network_->Update();
     state = stateQueue_->GetState();
     frameTimer_->Update();
-    if (state == GameState::Menu) MenuFrame();
+    if (state == GameState::Race) {
+      RaceFrame();
+      StableTick();
+    } else if (state == GameState::Menu) {
+      MenuFrame();
+    }
     timers_->Update();
   }
   return ExitCode::Success;
 }
 
 void GameApp::PumpMessages() {
-  const uint32_t sinceMenuFrame = platform::Milliseconds() - lastMenuFrame_;
-  if (sinceMenuFrame < kShortestMenuFrame) messages_.Wait(kShortestMenuFrame - sinceMenuFrame);
+  const uint32_t sinceFrame = platform::Milliseconds() - lastFrame_;
+  if (sinceFrame < kShortestFrame) messages_.Wait(kShortestFrame - sinceFrame);
   messages_.DispatchPending();
   // Other machines must not wait for a player who has gone to another window.
-  if (inactive_ && !network_->HasOpenConnection() && !stateQueue_->IsChangePending()) messages_.Wait();
+  if (!inactive_ || network_->HasOpenConnection() || stateQueue_->IsChangePending()) return;
+  messages_.Wait();
+  // A race does not run on while its rider is away.
+  frameTimer_->Reset();
 }
 
 void GameApp::HandleMessage(const platform::Message& message) {
@@ -51,7 +59,7 @@ void GameApp::HandleMessage(const platform::Message& message) {
 }
 
 void GameApp::MenuFrame() {
-  lastMenuFrame_ = platform::Milliseconds();
+  lastFrame_ = platform::Milliseconds();
   gui_->Update();
   spriteEngine_->Update();
   renderer_->SendCommand(DisplayCommand::ClearDepth);

@@ -33,6 +33,7 @@ class TimerNatives;
 class VM_CFileNatives;
 class VM_CParser;
 class VM_CStdNatives;
+class WorldClient;
 struct LaunchOptions;
 
 enum class ExitCode { Success = 0, ScriptError = 1, FailedStart = -1 };
@@ -50,6 +51,12 @@ class GameApp {
 
   // Scripts call this too, to show progress.
   void MenuFrame();
+
+  // Loads the current race, in place of any that is shown. It is drawn once the state is the race's.
+  void CreateRaceWorld(bool host);
+  void StopRace();
+  // Null outside a race.
+  WorldClient* GetRaceWorld() const { return raceWorld_.get(); }
 
   GameStateQueue& StateQueue() { return *stateQueue_; }
   GameServer& Server() { return *gameServer_; }
@@ -71,12 +78,14 @@ class GameApp {
   void HandleMessage(const platform::Message& message);
   void PumpMessages();
   void DrawMenus();
+  void RaceFrame();
+  void StableTick();
 
   Mem_CBlock block_{"GameVL block", 0x100000};
   bool setupShown_;
   bool inactive_ = false;
   bool constructed_ = false;
-  uint32_t lastMenuFrame_ = 0;
+  uint32_t lastFrame_ = 0;
   platform::MessageQueue messages_;
   std::unique_ptr<platform::Window> window_;
   WeakRef<Database> options_;  // null unless it has loaded
@@ -103,4 +112,5 @@ class GameApp {
   BlockPtr<DatabaseNatives> databaseNatives_;
   BlockPtr<GameServer> gameServer_;
   BlockPtr<RandomGenerator> random_;
+  BlockPtr<WorldClient> raceWorld_;
 };

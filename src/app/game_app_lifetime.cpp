@@ -16,6 +16,7 @@
 #include "net/net_system.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/window/window.h"
+#include "race/view/world_client.h"
 #include "script/natives/environment_lib.h"
 #include "script/natives/file_natives.h"
 #include "script/natives/standard_natives.h"
@@ -167,9 +168,9 @@ void GameApp::Shutdown() {
   if (constructed_) scripts_->CallFunction("VantrelDestructor");
 
   const auto deleteInOrder = [](auto&... parts) { (parts.reset(), ...); };
-  deleteInOrder(frameTimer_, stateQueue_, display_, gui_, gameServer_, databases_, stdNatives_, serverNatives_,
-                gameNatives_, fileNatives_, databaseNatives_, timerNatives_, timers_, spriteEngine_, renderer_,
-                scripts_, netNatives_, network_, environment_, random_, sound_, window_);
+  deleteInOrder(raceWorld_, frameTimer_, stateQueue_, display_, gui_, gameServer_, databases_, stdNatives_,
+                serverNatives_, gameNatives_, fileNatives_, databaseNatives_, timerNatives_, timers_, spriteEngine_,
+                renderer_, scripts_, netNatives_, network_, environment_, random_, sound_, window_);
   SetLogSink(nullptr);
   logSink_.reset();
 }

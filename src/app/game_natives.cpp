@@ -5,6 +5,8 @@
 #include "game/game_server.h"
 #include "graphics/command_records.h"
 #include "graphics/graphics_multi_api.h"
+#include "net/connection.h"
+#include "race/replication/race_actors.h"
 #include "script/native_binder.h"
 
 namespace {
@@ -15,11 +17,16 @@ auto OnServer(GameApp& app, Result (GameServer::*operation)(Parameters...)) {
   return [&app, operation](Parameters... arguments) { return (app.Server().*operation)(arguments...); };
 }
 
+// Null on the host.
+RaceClientActor* GuestActor(GameApp& app) { return app.Server().IsHost() ? nullptr : app.Server().GetClientActor(); }
+
 }  // namespace
 
-GameNatives::GameNatives(VM_CParser& scripts, GameApp& app) : app_(app) {
+GameNatives::GameNatives(VM_CParser& scripts, GameApp& app)
+    : app_(app), raceView_(NativeBinder(scripts), [&app] { return app.GetRaceWorld(); }) {
   const NativeBinder natives(scripts);
   BindApplicationNatives(natives);
+  BindRaceControlNatives(natives);
   BindStableNatives(natives);
   BindAuctionNatives(natives);
 }
@@ -36,6 +43,24 @@ void GameNatives::BindApplicationNatives(const NativeBinder& natives) {
        {"ValidateConfigGFX", "Ecurie_AnalyseFinanciere", "SetBreakpoint", "SetDEBUGDisplay"}) {
     natives.Bind(withoutEffect, [] {});
   }
+}
+
+void GameNatives::BindRaceControlNatives(const NativeBinder& natives) {
+  natives.Bind("StartRace", app_, &GameApp::CreateRaceWorld);
+  natives.Bind("ConnectWorldRace", [this](int player, Net_CClient* connection) {
+    app_.Server().ConnectPlayer(player, connection);
+    app_.StateQueue().PostRace();
+  });
+  natives.Bind("ForceStopRace", [this] {
+    app_.StopRace();
+    app_.StateQueue().PostMenu();
+  });
+  natives.Bind("GetHandshakeNumTries", [this] { return GuestActor(app_) ? GuestActor(app_)->GetTries() : 0; });
+  natives.Bind("GetHandshakeTimeBetweenTry",
+               [this] { return GuestActor(app_) ? GuestActor(app_)->GetResendInterval() : 0.0f; });
+  natives.Bind("SetHandshakeTimeBetweenTry", [this](float seconds) {
+    if (RaceClientActor* actor = GuestActor(app_)) actor->SetResendInterval(seconds);
+  });
 }
 
 void GameNatives::BindStableNatives(const NativeBinder& natives) {

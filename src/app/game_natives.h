@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/race_view_natives.h"
+
 class GameApp;
 class NativeBinder;
 class VM_CParser;
@@ -14,9 +16,11 @@ class GameNatives {
 
  private:
   void BindApplicationNatives(const NativeBinder& natives);
+  void BindRaceControlNatives(const NativeBinder& natives);
   void BindStableNatives(const NativeBinder& natives);
   void BindAuctionNatives(const NativeBinder& natives);
 
   GameApp& app_;
+  RaceViewNatives raceView_;
   int screenshotCount_ = 0;
 };

@@ -124,7 +124,7 @@ int WorldClient::PickHorse(float x, float y) const {
   return picked;
 }
 
-ScreenPoint WorldClient::ProjectToScreen(const Vector3& point) const {
+ProjectedPoint WorldClient::ProjectToScreen(const Vector3& point) const {
   const MshCamera& camera = ActiveCamera();
   if (!camera.SphereInFrustum(point, 0.01f)) return kOffScreen;
   const Vector3 seen = point * camera.view * camera.projectionNoDepth;

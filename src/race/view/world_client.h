@@ -40,7 +40,7 @@ struct FieldMotion {
 };
 
 // From -1 to 1 across the picture, with y downward.
-struct ScreenPoint {
+struct ProjectedPoint {
   float x = 0;
   float y = 0;
 };
@@ -50,7 +50,7 @@ struct ScreenPoint {
 class WorldClient final : public RaceWorld, public RaceClient {
  public:
   static constexpr int kNoHorse = 255;
-  static constexpr ScreenPoint kOffScreen = {5000.0f, 5000.0f};
+  static constexpr ProjectedPoint kOffScreen = {5000.0f, 5000.0f};
 
   // Takes the messages "Loading" and "EndLoading". Their handlers may draw frames.
   using LoadingListener = std::function<void(const VM_CMessage&)>;
@@ -79,9 +79,9 @@ class WorldClient final : public RaceWorld, public RaceClient {
   const MshCamera& ActiveCamera() const { return viewports_.front().camera; }
   // Only in a race that has not failed.
   const ShownHorse& FollowedHorse() const { return *shown_[viewports_.front().focus]; }
-  // Unlike a ScreenPoint's, this y runs upward.
+  // Unlike a ProjectedPoint's, this y runs upward.
   int PickHorse(float x, float y) const;
-  ScreenPoint ProjectToScreen(const Vector3& point) const;
+  ProjectedPoint ProjectToScreen(const Vector3& point) const;
 
   // The host's race time, as far as it has been played here.
   float GetRaceTime() const { return playbackTime_; }
