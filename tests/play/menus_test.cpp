@@ -83,6 +83,6 @@ TEST_F(Widgets, EveryControlWorksByTheKeyboard) {
   EXPECT_THAT(player.Output(), Not(HasSubstr("opened")));
 }
 
-TEST_F(Widgets, SurviveRandomInput) { player.Fumble(1, 80, {"Back", "Quit"}); }
+TEST_F(Widgets, SurviveRandomInput) { player.Fumble(1, 60, {}); }
 
 }  // namespace

@@ -16,7 +16,7 @@ Path Jacket() {
   return Path::Parse("M42 31 Q50 37 58 31 L71 36 Q73 52 71 64 L72 94 Q50 99 28 94 L29 64 Q27 52 29 36 Z");
 }
 Path Sleeves() { return WithMirrorImage(Path::Parse("M30 35.6 Q20 39 16 52 Q9 70 7 86 L19 89 Q23 72 30 60 Z")); }
-Path Cap() { return Path::Parse("M35 20 C34 -2 66 -2 65 20 L70 25 Q50 31 30 25 Z"); }
+Path Cap() { return Path::Parse("M35 24 C32 -2 66 -2 65 20 L78 25 Q70 29 61 25.5 Q48 28 35 24 Z"); }
 
 Path Bands(float first, float period, float width, bool upright) {
   Path bands;
@@ -87,7 +87,7 @@ Canvas Shading(int size) {
                                          {{0, 0x30000000}, {0.2f, 0}, {0.35f, 0x20FFFFFF}, {0.6f, 0}, {1, 0x48000000}});
   shading.Fill(Jacket().Add(Cap()).Scaled(scale), roundness);
   shading.Fill(Sleeves().Scaled(scale), 0x18000000);
-  const Path seams = Path::Parse("M35 20 Q50 24 65 20 M41 33 Q50 41 59 33 M50 37 V96 M8 82 L20 85 M92 82 L80 85");
+  const Path seams = Path::Parse("M61 25.5 L65 20 M41 33 Q50 41 59 33 M50 37 V96 M8 82 L20 85 M92 82 L80 85");
   shading.Stroke(Jacket().Add(Cap()).Add(seams).Scaled(scale), 0.8f * scale, 0x50000000);
   return shading;
 }

@@ -16,7 +16,8 @@ namespace {
 
 void Describe(const View& view) {
   std::cout << "screen: " << view.screen << "\ncontrols:";
-  for (const Sight& control : view.controls) std::cout << " [" << control.label << (control.refused ? "](refused)" : "]");
+  for (const Sight& control : view.controls)
+    std::cout << " [" << control.label << (control.refused ? "](refused)" : "]");
   std::cout << "\ntexts:";
   for (const Sight& text : view.texts) std::cout << ' ' << text.label << " |";
   std::cout << std::endl;
@@ -28,14 +29,17 @@ void Photograph(Player& player, const std::string& file) {
   if (!WriteTga(file, player.Screen(), RowOrder::TopDown)) throw std::runtime_error("cannot write " + file);
 }
 
-std::string Contents(const std::string& file) { return std::string(AsText(platform::ReadFile(file).value_or(Bytes()))); }
+std::string Contents(const std::string& file) {
+  return std::string(AsText(platform::ReadFile(file).value_or(Bytes())));
+}
 
 void Obey(Player& player, const std::string& line) {
   constexpr std::chrono::seconds kShortPatience(10);
   const std::string verb = line.substr(0, line.find(' '));
   const std::string rest = line.substr(std::min(line.size(), verb.size() + 1));
   const auto onceThere = [&]() -> Player& {
-    player.WaitUntil("the label " + rest, [&] { return player.Look().Find(rest).has_value(); }, kShortPatience);
+    player.WaitUntil(
+        "the label " + rest, [&] { return player.Look().Find(rest).has_value(); }, kShortPatience);
     return player;
   };
   const std::map<std::string, std::function<void()>> commands = {

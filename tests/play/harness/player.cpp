@@ -84,11 +84,13 @@ View Player::Look() {
 }
 
 void Player::WaitForScreen(const std::string& name, std::chrono::seconds patience) {
-  WaitUntil("the screen " + name, [&] { return Look().screen == name; }, patience);
+  WaitUntil(
+      "the screen " + name, [&] { return Look().screen == name; }, patience);
 }
 
 void Player::WaitForText(const std::string& text, std::chrono::seconds patience) {
-  WaitUntil("the text " + text, [&] { return Look().AllText().find(text) != std::string::npos; }, patience);
+  WaitUntil(
+      "the text " + text, [&] { return Look().AllText().find(text) != std::string::npos; }, patience);
 }
 
 Sight Player::WaitFor(const std::string& label) {
@@ -119,9 +121,10 @@ void Player::Fill(const std::string& label, const std::string& text) {
 }
 
 void Player::Fumble(int seed, int steps, const std::vector<std::string>& avoided) {
-  static constexpr const char* kKeys[] = {"Tab",  "shift+Tab", "Up",   "Down", "Left",      "Right",  "Home",
-                                          "End",  "Prior",     "Next", "a Z",  "BackSpace", "Delete", "Escape",
-                                          "7 0",  "slash period period dollar", "Return",   "space"};
+  static constexpr const char* kKeys[] = {
+      "Tab",    "shift+Tab", "Up",  "Down",      "Left",   "Right",  "Home", "End",
+      "Prior",  "Next",      "a Z", "BackSpace", "Delete", "Escape", "7 0",  "slash period period dollar",
+      "Return", "space"};
   constexpr size_t kPressingKeys = 2;
   std::mt19937 random(seed);
   const auto isAvoided = [&](const std::string& label) { return std::ranges::count(avoided, label) > 0; };
