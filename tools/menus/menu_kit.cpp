@@ -82,19 +82,22 @@ SheetPacker PackGlyphs(platform::Font& font) {
   return sheet;
 }
 
-// A plain fill, the four corners of a plate, and those of its outline.
+// A plain fill, the four corners of a plate, and those of a thin and a thick outline.
 SheetPacker PackShapes(float scale) {
   const int radius = RoundToInt(kCornerRadius * scale), hairline = std::max(1, ToInt(scale));
   const int side = 2 * radius + 4;
   Canvas plate(side, side);
   plate.Fill(Path::Rectangle(1, 1, side - 2, side - 2, radius), kWhite);
-  Canvas outline = plate;
-  const int inner = side - 2 - 2 * hairline;
-  outline.Erase(Path::Rectangle(1 + hairline, 1 + hairline, inner, inner, radius - hairline));
+  const auto outline = [&](int thickness) {
+    const int inner = side - 2 - 2 * thickness;
+    Canvas hollow = plate;
+    hollow.Erase(Path::Rectangle(1 + thickness, 1 + thickness, inner, inner, radius - thickness));
+    return hollow;
+  };
 
   SheetPacker sheet;
   sheet.Add(Canvas(8, 8, kWhite), 2);
-  for (const Canvas& whole : {plate, outline}) {
+  for (const Canvas& whole : {plate, outline(hairline), outline(2 * hairline)}) {
     for (int y : {0, side / 2}) {
       for (int x : {0, side / 2}) sheet.Add(whole.Cropped(x, y, side / 2, side / 2), 1);
     }
@@ -169,6 +172,7 @@ std::string MenuScriptConstants() {
   addAreas("ShapeFill", 1);
   addAreas("ShapeCorners", 4);
   addAreas("ShapeOutlineCorners", 4);
+  addAreas("ShapeRingCorners", 4);
   area = 0;
   addAreas("SilksHalo", 1);
   addAreas("SilksShading", 1);

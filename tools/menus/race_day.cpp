@@ -109,6 +109,7 @@ class Painter {
   }
 
   void Trees() {
+    Fill(Path::Rectangle(0, kHorizon - 8, kWidth, 12), 0xFF2F5638);
     for (int i = 0; i < 420; ++i) {
       const float x = kWidth * HashNoise(i, 1), height = 34 * SmoothNoise({x / 36, 0}, 5) * HashNoise(i, 2);
       Fill(Path::Circle({x, kHorizon - height}, 4 + 5 * HashNoise(i, 3)),
