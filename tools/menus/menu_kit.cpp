@@ -43,7 +43,7 @@ struct SheetSize {
 
 constexpr SheetSize kSizes[] = {{"_small", 16, 22}, {"_medium", 24, 48}, {"_large", 48, 128}};
 
-// Pictures that are used whole. The video's is the texture that it plays into.
+// Pictures that are used whole. The video and the course's map are loaded into theirs.
 struct SharedPicture {
   const char* name;
   int width;
@@ -60,10 +60,12 @@ Canvas PaintLine(int width, int height) {
 }
 
 Canvas PaintBlank(int width, int height) { return {width, height, kDarkGreen}; }
+Canvas PaintClear(int width, int height) { return {width, height}; }
 
 constexpr SharedPicture kShared[] = {{"painting", 1600, 1200, MshMaterialType::Opaque, PaintRaceDay},
                                      {"backdrop", 800, 600, MshMaterialType::Opaque, PaintBackdrop},
                                      {"video", 1024, 768, MshMaterialType::Opaque, PaintBlank},
+                                     {"minimap", 256, 256, MshMaterialType::AlphaBlend, PaintClear},
                                      {"cursor", 64, 64, MshMaterialType::AlphaBlend, PaintCursor},
                                      {"line", 4, 4, MshMaterialType::AlphaBlend, PaintLine}};
 
