@@ -59,6 +59,7 @@ class GameApp {
   WorldClient* GetRaceWorld() const { return raceWorld_.get(); }
 
   GameStateQueue& StateQueue() { return *stateQueue_; }
+  VM_CParser& Scripts() { return *scripts_; }
   GameServer& Server() { return *gameServer_; }
   GraphicsMultiAPI& Renderer() { return *renderer_; }
   const DisplaySettings& Display() const { return *display_; }
