@@ -1,0 +1,118 @@
+#include "tools/scenery/blocks/flags.h"
+#include "tools/scenery/colors.h"
+#include "tools/scenery/pictures/pictures.h"
+#include "tools/scenery/props/furniture.h"
+#include "tools/scenery/props/grandstand.h"
+#include "tools/scenery/solids.h"
+#include "tools/scenery/world/world.h"
+
+namespace {
+
+constexpr float kStandsFromRail = Terrain::kVerge + 9;
+// The public has the home straight, from here to a little beyond the post.
+constexpr float kEnclosureStart = -200;
+constexpr float kEnclosureEnd = 50;
+
+Finish Advert(int number) { return static_cast<Finish>(CodeOf(Finish::FirstAdvert) + number % kAdvertCount); }
+
+// A picture four times as wide as it is high, in a white frame, and readable from both sides.
+void RaiseBoard(Site& site, Finish picture, float width, float bottom, const Matrix4& placement) {
+  const float height = width / 4, frame = width / 90;
+  Shape board = Storey(width + 2 * frame, 2 * frame, bottom - frame, bottom + height + frame, kWhite);
+  if (bottom > 1) board.Append(Paired(Beam({width * 0.4f, 0, 0}, {width * 0.4f, bottom, 0}, 4 * frame, kWhite)));
+  site.Place(board, placement);
+  Shape face = Panel(-width / 2, bottom, width, height, -2 * frame, kWhite);
+  site.Add(picture, face.Append(face, Pose({}, kPi)), placement);
+}
+
+// Turned toward the oncoming horses.
+Matrix4 Angled(const Site& site, float distance, float fromRail) {
+  const CrossSection section = site.layout.At(distance);
+  return Facing(section.Beside(fromRail), section.outward * (fromRail < 0 ? 1 : -1) - section.forward * 0.6f);
+}
+
+void HoistFlag(Site& site, const Vector3& foot, int number) {
+  constexpr float kHeight = 9.5f;
+  site.Reserve(foot, 3);
+  site.Place(FlagPole(kHeight), Pose(foot));
+  site.AddActor(kFlags[number % kFlags.size()].actor, foot + kUp * (kHeight - kFlagHeight));
+}
+
+void RaiseStand(Site& site, float distance, int bays, int steps) {
+  const Grandstand stand{bays, steps, site.setting.accent};
+  const Matrix4 placement = site.Trackside(distance, kStandsFromRail);
+  site.Place(stand.Structure(), placement);
+  site.Add(Finish::Crowd, stand.Spectators(site.dice), placement);
+}
+
+void RaiseStands(Site& site) {
+  for (float distance = kEnclosureStart; distance <= kEnclosureEnd + 20; distance += 15) {
+    site.Reserve(site.layout.At(distance).Beside(kStandsFromRail + 8), 22);
+  }
+  for (const float distance : {0.0f, -110.0f})
+    site.AddActor("CROWD", site.layout.At(distance).Beside(kStandsFromRail), 40);
+  RaiseStand(site, 0, 7, 13);
+  site.Place(ClockTower(site.setting.accent), site.Trackside(-44, kStandsFromRail + 8));
+  RaiseStand(site, -78, 5, 9);
+  RaiseStand(site, -135, 4, 6);
+  for (const float distance : {-196.0f, -183.0f, -170.0f, 48.0f, 61.0f}) {
+    site.Place(Marquee(site.setting.accent), site.Trackside(distance, kStandsFromRail + 3));
+  }
+}
+
+void GatherCrowd(Site& site, float nearest, float farthest, int cards) {
+  for (int card = 0; card < site.Afford(cards); ++card) {
+    const float distance = Lerp(kEnclosureEnd, kEnclosureStart, std::pow(site.dice.Between(0, 1), 1.3f));
+    const Matrix4 placement = site.Trackside(distance, site.dice.Between(nearest, farthest));
+    site.Add(Finish::Crowd, Onlookers(site.dice), Pose({}, card % 2 ? 0.8f : -0.8f) * placement);
+  }
+}
+
+void FurnishInfield(Site& site) {
+  site.Reserve(site.layout.At(22).Beside(-32), 16);
+  RaiseBoard(site, Finish::Banner, 26, 4, Angled(site, 22, -32));
+  int number = 0;
+  for (float distance = kEnclosureStart + 20; distance < 0; distance += 26) {
+    const uint32_t color = kFestiveColors[++number % kFestiveColors.size()];
+    site.PlaceIfFree(Marquee(color), site.Trackside(distance, -29), 9);
+    site.PlaceIfFree(Parasol(color), site.Trackside(distance + 11, -21), 2);
+    HoistFlag(site, site.layout.At(distance + 18).Beside(-15), number);
+  }
+  GatherCrowd(site, -15.5f, -20, 90);
+}
+
+// What flashes past on the inside gives the feeling of speed.
+void LineTheRail(Site& site) {
+  constexpr float kSpacing = 25;
+  const int count = ToInt(site.layout.LapLength() / kSpacing);
+  for (int i = 0; i < count; ++i) {
+    const float distance = -(i + 0.5f) * kSpacing;
+    const bool isHome = distance > kEnclosureStart;
+    if (isHome || i % 5 == 0) RaiseBoard(site, Advert(i), 5.6f, 0.25f, Angled(site, distance, -6));
+    if (i % 4 == 2 && distance < -500) site.Place(MarkerPole(site.setting.accent), site.Trackside(distance, -2));
+    if (i % 16 == 13) HoistFlag(site, site.layout.At(distance).Beside(-15), i);
+    if (site.isDetailed && (isHome || i % 3 == 1)) {
+      site.Place(FlowerBed(site.dice.Pick(kFestiveColors), i), site.Trackside(distance + kSpacing / 2, -4.5f));
+    }
+  }
+}
+
+// Round the bends the riders look straight at the outside of the track.
+void LineTheBends(Site& site) {
+  constexpr float kSpacing = 34;
+  for (int i = 2; i * kSpacing < site.layout.LapLength() + kEnclosureStart; ++i) {
+    const float distance = i * kSpacing;
+    if (site.layout.At(distance).forward.Dot(site.layout.At(distance + 10).forward) > 0.9999f) continue;
+    RaiseBoard(site, Advert(i / 2), 7, 0.15f, site.Trackside(distance, Terrain::kVerge - 2));
+  }
+}
+
+}  // namespace
+
+void RaiseEnclosures(Site& site) {
+  RaiseStands(site);
+  GatherCrowd(site, kTrackWidth + 5, Terrain::kVerge - 2, 170);
+  FurnishInfield(site);
+  LineTheRail(site);
+  LineTheBends(site);
+}
