@@ -16,10 +16,10 @@ struct Coat {
 };
 
 constexpr std::array<Coat, kCoatCount> kCoats = {{
-    {0xFF2E150C, 0xFF7E3F1E, 0xFFC4824E, 0xFF1B1614, 0xFF120F0E, 0xFF3A322F, 0.04f},
-    {0xFF52220E, 0xFFAC5A26, 0xFFE8A566, 0xFF84421C, 0xFF632C12, 0xFFC07E42, 0.03f},
-    {0xFF120D0C, 0xFF382620, 0xFF7A6660, 0xFF151213, 0xFF0D0C0D, 0xFF35302F, 0.05f},
-    {0xFF55565E, 0xFFB4B5B9, 0xFFF2F1EE, 0xFF48474C, 0xFF77757A, 0xFFE6E3DC, 0.2f},
+    {0xFF2E150C, 0xFF7E3F1E, 0xFFC4824E, 0xFF1B1614, 0xFF120F0E, 0xFF3A322F, 0.025f},
+    {0xFF52220E, 0xFFAC5A26, 0xFFE8A566, 0xFF84421C, 0xFF481E0C, 0xFFA86430, 0.015f},
+    {0xFF120D0C, 0xFF402A20, 0xFF846C62, 0xFF151213, 0xFF0D0C0D, 0xFF35302F, 0.03f},
+    {0xFF585A62, 0xFFC0C1C4, 0xFFFAF9F6, 0xFF48474C, 0xFF4C4A50, 0xFFE6E3DC, 0.13f},
 }};
 
 struct Marking {
@@ -39,19 +39,21 @@ constexpr uint32_t kWhiteHair = 0xFFF6F2EA;
 SideDrawing DrawMuscles() {
   SideDrawing drawing = SideDrawing::OfBody();
   for (const char* swell : {"M46 146 Q60 132 70 118", "M42 116 Q48 110 56 110", "M-42 146 Q-58 148 -70 138",
-                            "M-44 124 Q-50 116 -48 106", "M-20 128 Q2 122 20 126", "M68 160 Q86 172 104 182"}) {
+                            "M-44 124 Q-50 116 -48 106", "M-20 128 Q2 122 20 126", "M68 160 Q88 172 108 182"}) {
     drawing.Stroke(swell, 9, 0x70FFFFFF);
   }
-  for (const char* swell : {"M56 88 L54 70", "M-56 88 L-64 74", "M-73 124 L-70 104", "M80 138 L102 168"}) {
+  for (const char* swell : {"M56 88 L54 70", "M-56 88 L-64 74", "M-73 124 L-70 104", "M80 138 L105 168"}) {
     drawing.Stroke(swell, 5, 0x70FFFFFF);
   }
-  drawing.Stroke("M-27 140 Q-22 120 -30 102", 9, 0x68000000);
+  drawing.Stroke("M-24 138 Q-21 122 -28 106", 8, 0x40000000);
+  for (const char* hollow : {"M54 154 Q70 140 80 124", "M33 132 Q29 112 37 96", "M-68 136 Q-62 114 -66 92",
+                             "M87 132 Q99 154 116 173", "M-38 134 Q-54 124 -54 104"}) {
+    drawing.Stroke(hollow, 5, 0x3C000000);
+  }
   drawing.Blur(3);
-  for (const char* furrow :
-       {"M52 156 Q68 140 80 122", "M34 134 Q30 112 39 94", "M44 132 Q58 122 62 104", "M42 98 Q54 102 66 97",
-        "M-68 138 Q-62 114 -66 92", "M-34 136 Q-54 124 -54 100", "M-36 98 Q-48 94 -62 94", "M85 130 Q96 152 112 172",
-        "M49 86 L50 60", "M-67 86 L-73 66", "M-22 106 Q0 100 28 102"}) {
-    drawing.Stroke(furrow, 2.4f, 0x68000000);
+  for (const char* furrow : {"M50 128 Q60 118 62 104", "M42 98 Q54 102 66 97", "M49 86 L50 60", "M-67 86 L-73 66",
+                             "M-64 124 Q-62 110 -65 98", "M90 139 Q99 154 112 169"}) {
+    drawing.Stroke(furrow, 2.2f, 0x2C000000);
   }
   for (const char* tendon : {"M51 42 L51 22", "M-76 48 L-76 23", "M-75 68 L-77 61"}) {
     drawing.Stroke(tendon, 1.6f, 0x90000000);
@@ -64,31 +66,34 @@ SideDrawing DrawFace() {
   SideDrawing drawing = SideDrawing::OfHead();
   drawing.Fill(Path::Ellipse({62, -11}, 12, 13), 0xD0262022);
   drawing.Fill(Path::Ellipse({17.5f, -5.5f}, 5, 3.6f), 0x90100C0C);
-  drawing.Stroke("M28 -11 Q31 -20 24 -26", 2, 0x70000000);
+  drawing.Stroke("M28 -11 Q31 -20 24 -26", 2.5f, 0x48000000);
   drawing.Stroke("M15 -12 L29 -11", 1.4f, 0x60000000);
   drawing.Stroke("M4 -8 Q2 -16 7 -24", 2, 0x60000000);
-  drawing.Fill(Path::Ellipse({17, -17}, 6, 3), 0x20FFE8D0);
+  drawing.Fill(Path::Ellipse({17, -17}, 7, 5), 0x10FFE8D0);
   drawing.Blur(1.25f);
   drawing.Fill(Path::Parse("M14 -5.2 Q17.5 -1.8 21 -6 Q17 -9.2 14 -5.2 Z"), 0xFF0A0707);
   drawing.Fill(Path::Circle({17, -4.7f}, 0.55f), 0xE0FFFFFF);
-  drawing.Fill(Path::Ellipse({57, -6.6f}, 2.9f, 1.7f).Rotated(-30, {57, -6.6f}), 0xFF080506);
+  drawing.Fill(Path::Ellipse({57, -6.6f}, 2.6f, 1.3f).Rotated(-30, {57, -6.6f}), 0xFF080506);
   drawing.Stroke("M50 -12.6 Q56 -14 63 -13", 0.7f, 0xE0080506);
   return drawing;
 }
 
 // From -1 to 1: pale spots in a darker net.
 float Dapple(const Vector3& position) {
-  constexpr float kPerMetre = 13;
-  const Point at =
-      Point{position.z, position.y - std::abs(position.x) * 0.8f * Ramp(position.y, 1.2f, 1.5f)} * kPerMetre;
+  constexpr float kPerMetre = 15;
+  // From well outside the horse, so that no coordinate is negative.
+  const Vector3 at = (position + Vector3{2, 2, 2}) * kPerMetre;
   float nearest = 1;
-  for (int y = ToInt(std::floor(at.y)) - 1; y <= ToInt(std::floor(at.y)) + 1; ++y) {
-    for (int x = ToInt(std::floor(at.x)) - 1; x <= ToInt(std::floor(at.x)) + 1; ++x) {
-      const Point centre = {static_cast<float>(x) + HashNoise(x, y, 1), static_cast<float>(y) + HashNoise(x, y, 2)};
-      nearest = std::min(nearest, std::hypot(centre.x - at.x, centre.y - at.y));
-    }
+  for (int corner = 0; corner < 8; ++corner) {
+    const int x = ToInt(at.x) + corner % 2;
+    const int y = ToInt(at.y) + corner / 2 % 2;
+    const int z = ToInt(at.z) + corner / 4;
+    const auto strayed = [&](int cell, int axis) {
+      return static_cast<float>(cell) + 0.7f * (HashNoise(x, y, 3 * z + axis) - 0.5f);
+    };
+    nearest = std::min(nearest, (Vector3{strayed(x, 0), strayed(y, 1), strayed(z, 2)} - at).Length());
   }
-  return 1 - 2 * Ramp(nearest, 0.2f, 0.7f);
+  return 1 - 2 * Ramp(nearest, 0.25f, 0.75f);
 }
 
 // 1 on the hoof, whose upper edge slopes down to the heel.
@@ -122,6 +127,8 @@ float Tone(const Coat& coat, const CoatSpot& spot) {
   const float gloss = std::pow(std::max(outward.Dot(Vector3{0.7f, 0.72f, 0}.Normalized()), 0.0f), 10.0f);
   float tone = 0.41f + 0.27f * outward.y - 0.12f * Ramp(outward.y, 0.75f, 1) + 0.2f * gloss;
   tone -= 0.16f * Ramp(outward.x, 0.4f, -0.7f) * Ramp(p.y, 1.45f, 1.25f);
+  // The cleft between the buttocks.
+  tone -= 0.4f * Ramp(std::abs(p.x), 0.075f, 0) * Ramp(p.z, -0.68f, -0.76f) * Ramp(p.y, 1.5f, 1.4f);
   tone += 0.06f * (FractalNoise({p.z * 14, (p.y + p.x) * 30}, 3) - 0.5f);
   if (spot.part != BodyPart::Trunk && spot.part != BodyPart::Leg) return tone;
   const uint32_t muscle = muscles.At(p);

@@ -36,10 +36,10 @@ const Gait kGallop = {{0.42f, 0.59f, 0.09f, 0.22f},
                         {0.7f, 0.56f, 0.5f, 35},
                         {0.85f, 0.86f, 0.33f, -38}}},
                       {0.1f,
-                       {{0.14f, -0.88f, 0.27f, 110},
-                        {0.33f, -0.76f, 0.55f, 140},
-                        {0.56f, -0.06f, 0.42f, 115},
-                        {0.77f, 0.66f, 0.3f, 45},
+                       {{0.14f, -0.9f, 0.27f, 105},
+                        {0.33f, -0.8f, 0.5f, 120},
+                        {0.56f, -0.04f, 0.36f, 75},
+                        {0.77f, 0.68f, 0.28f, 10},
                         {0.9f, 0.9f, 0.16f, -8}}}};
 
 // Diagonal pairs, with the high knee and long reach of a racing trotter.
@@ -52,9 +52,9 @@ const Gait kTrot = {{0.125f, 0.625f, 0.625f, 0.125f},
                       {0.87f, 0.78f, 0.22f, -28}}},
                     {0.06f,
                      {{0.14f, -0.74f, 0.22f, 100},
-                      {0.34f, -0.54f, 0.42f, 125},
-                      {0.57f, 0.02f, 0.34f, 100},
-                      {0.78f, 0.58f, 0.24f, 35},
+                      {0.34f, -0.54f, 0.38f, 105},
+                      {0.57f, 0.04f, 0.3f, 65},
+                      {0.78f, 0.6f, 0.22f, 10},
                       {0.9f, 0.76f, 0.12f, -8}}}};
 
 Foot FootAlong(const std::vector<FootKey>& keys, float at) {
@@ -114,8 +114,8 @@ const std::vector<LeapKey> kCleanLeap = {{0, 0, 0, 0},           {1.5f, 0.42f, -
                                          {5.5f, 0.84f, 1, 14},   {9, 0.56f, 14, -2},    {12, 0.2f, 15, -18},
                                          {14.5f, 0.02f, 6, -10}, {18, 0, 0, 0},         {21, 0, 0, 0}};
 const std::vector<LeapKey> kPeckedLeap = {{0, 0, 0, 0},         {1.5f, 0.4f, -13, 4}, {3, 0.66f, -8, 10},
-                                          {5.5f, 0.74f, 7, 10}, {9, 0.48f, 20, -4},   {12, 0.1f, 22, 0},
-                                          {15, -0.15f, 17, 20}, {18, -0.08f, 5, 6},   {21, 0, 0, 0}};
+                                          {5.5f, 0.74f, 7, 10}, {9, 0.48f, 20, -4},   {12, 0.1f, 21, -8},
+                                          {15, -0.14f, 15, 4}, {18, -0.08f, 5, 2},   {21, 0, 0, 0}};
 // As if the trunk stood still.
 const std::vector<FootKey> kLeapingFore = {
     {0, -0.1f, 0.6f, 150}, {3, 0, 0.8f, 170}, {6, 0.3f, 0.7f, 110}, {9, 0.78f, 0.42f, -25}, {13, 0.6f, 0.15f, -20}};
@@ -165,11 +165,11 @@ HorsePose GallopPose(float seconds, float speed) {
   const float phase = seconds / kStrideSeconds;
   HorsePose pose{.lift = -0.055f + 0.05f * Wave(phase, 0.87f),
                  .pitch = 0.5f + 4.5f * Wave(phase, 0.6f),
-                 .tuck = 2 + 8 * Wave(phase, 0.92f),
+                 .tuck = 1 + 7 * Wave(phase, 0.92f),
                  .neckPitch = 23 + 6 * Wave(phase, 0.55f),
                  .headPitch = -27 - 5 * Wave(phase, 0.6f),
-                 .tailTurn = 2.5f * Wave(phase, 0.3f)};
-  StreamTail(pose, {12, -12, -8, -2, 2}, phase - 0.85f, 9);
+                 .tailTurn = 4 * Wave(phase, 0.3f)};
+  StreamTail(pose, {14, -16, -12, -4, 2}, phase - 0.85f, 9);
   Stride(pose, kGallop, phase, speed);
   return pose;
 }

@@ -26,12 +26,12 @@ const std::vector<Section> kTrunk = {
     {Side(0.4f, 1.63f), Side(0.49f, 0.875f), 0.215f, 0, {kChest}, 0, -0.3f},
     {Side(0.51f, 1.655f), Side(0.7f, 0.96f), 0.195f, 2, {kChest, kLowerNeck, 0.15f}, 0, -0.35f},
     {Side(0.61f, 1.71f), Side(0.815f, 1.13f), 0.165f, 3, {kChest, kLowerNeck, 0.45f}, 0, -0.35f},
-    {Side(0.72f, 1.79f), Side(0.885f, 1.32f), 0.125f, 1, {kChest, kLowerNeck, 0.85f}, 0, -0.2f},
-    {Side(0.85f, 1.88f), Side(0.97f, 1.5f), 0.1f, 2, {kLowerNeck, kUpperNeck, 0.45f}, 0, -0.1f},
-    {Side(0.98f, 1.95f), Side(1.06f, 1.64f), 0.086f, 0, {kUpperNeck}},
-    {Side(1.11f, 1.99f), Side(1.135f, 1.735f), 0.078f, 3, {kUpperNeck, kHead, 0.3f}},
-    {Side(1.21f, 1.985f), Side(1.2f, 1.77f), 0.072f, 1, {kUpperNeck, kHead, 0.8f}},
-    {Side(1.28f, 1.86f), Side(1.28f, 1.86f), 0, 3, {kHead}}};
+    {Side(0.735f, 1.79f), Side(0.895f, 1.32f), 0.125f, 1, {kChest, kLowerNeck, 0.85f}, 0, -0.2f},
+    {Side(0.88f, 1.88f), Side(1, 1.505f), 0.1f, 2, {kLowerNeck, kUpperNeck, 0.45f}, 0, -0.1f},
+    {Side(1.03f, 1.95f), Side(1.11f, 1.65f), 0.086f, 0, {kUpperNeck}},
+    {Side(1.17f, 1.99f), Side(1.195f, 1.74f), 0.078f, 3, {kUpperNeck, kHead, 0.3f}},
+    {Side(1.27f, 1.985f), Side(1.26f, 1.77f), 0.072f, 1, {kUpperNeck, kHead, 0.8f}},
+    {Side(1.34f, 1.86f), Side(1.34f, 1.86f), 0, 3, {kHead}}};
 constexpr float kClothRear = 5;
 constexpr float kClothFront = 8;
 constexpr float kManeRear = 9.2f;
@@ -76,10 +76,10 @@ const std::vector<Section> kForeleg = {
     {Side(0.59f, 0.004f), Side(0.59f, 0.004f), 0, 2, {kHoof}, 0.13f}};
 const std::vector<Section> kHindLeg = {
     {Side(-0.55f, 1.57f), Side(-0.55f, 1.57f), 0, 3, {kPelvis}, 0.09f},
-    {Side(-0.37f, 1.51f), Side(-0.74f, 1.49f), 0.105f, 1, {kPelvis}, 0.115f},
-    {Side(-0.29f, 1.36f), Side(-0.84f, 1.34f), 0.152f, 3, {kPelvis, kUpperLeg, 0.15f}, 0.135f},
-    {Side(-0.28f, 1.17f), Side(-0.835f, 1.17f), 0.152f, 1, {kPelvis, kUpperLeg, 0.55f}, 0.148f},
-    {Side(-0.31f, 1), Side(-0.775f, 1.02f), 0.122f, 3, {kUpperLeg, kMiddleLeg, 0.15f}, 0.162f},
+    {Side(-0.37f, 1.51f), Side(-0.76f, 1.49f), 0.115f, 1, {kPelvis}, 0.115f},
+    {Side(-0.29f, 1.36f), Side(-0.84f, 1.34f), 0.16f, 3, {kPelvis, kUpperLeg, 0.05f}, 0.138f},
+    {Side(-0.28f, 1.17f), Side(-0.835f, 1.17f), 0.16f, 1, {kPelvis, kUpperLeg, 0.35f}, 0.152f},
+    {Side(-0.31f, 1), Side(-0.785f, 1.02f), 0.13f, 3, {kPelvis, kUpperLeg, 0.8f}, 0.162f},
     {Side(-0.42f, 0.86f), Side(-0.725f, 0.91f), 0.088f, 1, {kUpperLeg, kMiddleLeg, 0.65f}, 0.165f},
     {Side(-0.535f, 0.745f), Side(-0.73f, 0.8f), 0.064f, 2, {kMiddleLeg}, 0.157f},
     {Side(-0.635f, 0.635f), Side(-0.765f, 0.685f), 0.041f, 0, {kMiddleLeg}, 0.146f},
@@ -92,7 +92,7 @@ const std::vector<Section> kHindLeg = {
     {Side(-0.615f, 0), Side(-0.75f, 0), 0.06f, 3, {kHoof}, 0.14f},
     {Side(-0.685f, 0.004f), Side(-0.685f, 0.004f), 0, 2, {kHoof}, 0.14f}};
 
-int TrunkSides(int detail) { return ForDetail(detail, 40, {16, 10, 10, 6}); }
+int TrunkSides(int detail) { return ForDetail(detail, 40, {20, 10, 10, 6}); }
 
 Skin WholeLoft(const std::vector<Section>& sections, int detail, int sides, const Matrix4& placement = {}) {
   Skin skin = Loft(sections, RingsOf(sections, detail), sides);
@@ -129,7 +129,7 @@ struct Lock {
 };
 
 constexpr Lock kTailLocks[] = {
-    {5.3f, 0.085f, {}, 3}, {4.5f, 0.055f, {0.05f, 0.12f, 0}, 0}, {4.7f, 0.06f, {-0.045f, -0.13f, 0}, 1}};
+    {5.3f, 0.1f, {}, 3}, {4.5f, 0.055f, {0.1f, 0.11f, 0}, 0}, {4.7f, 0.06f, {-0.09f, -0.13f, 0}, 1}};
 
 Skin TailLock(const Lock& lock, int detail) {
   // From the tip to the root: the thickness, and the coarsest detail that keeps it.
@@ -143,17 +143,17 @@ Skin TailLock(const Lock& lock, int detail) {
     const Vector3 up = {0, thickness * lock.thickness, 0};
     const int bone = kDock + std::min(ToInt(bones), kTailBoneCount - 1);
     const Binding binding = {bone, std::max<int>(bone - 1, kDock), 0.5f * Ramp(bones - float(bone - kDock), 0.5f, 0)};
-    sections.push_back({centre + up, centre - up, 0.75f * up.y, keptTo, binding, centre.x});
+    sections.push_back({centre + up, centre - up, 0.9f * up.y, keptTo, binding, centre.x});
   }
   return WholeLoft(sections, detail, ForDetail(detail, 12, {6, 4, 4, 3}));
 }
 
 // A ridge along the crest, with a ragged edge that falls to the right.
 Skin Mane(int detail) {
-  const int rows = ForDetail(detail, 44, {22, 10, 4, 2});
+  const int rows = ForDetail(detail, 60, {26, 10, 4, 2});
   const auto length = [&](float v) {
     const int row = RoundToInt(v * static_cast<float>(rows));
-    return (0.25f + 0.75f * Ramp(v, 0, 0.3f)) * (row % 2 == 1 ? 1 : 0.72f) * (1 + 0.14f * Wave(4.3f * v));
+    return (0.25f + 0.75f * Ramp(v, 0, 0.3f)) * (row % 2 == 1 ? 1 : 0.78f) * (1 + 0.14f * Wave(4.3f * v));
   };
   Skin mane;
   mane.shape = GridShape(2, rows, [&](float u, float v) {

@@ -3,7 +3,7 @@
 #include "scene/scene.h"
 #include "tools/horses/rider_poses.h"
 
-// The finest detail and all the coarser ones are the levels of every clip.
+// Every clip has a level for each grade of detail.
 MshScene HorseScene(Seat seat);
 MshScene RiderScene(Seat seat);
 

@@ -11,9 +11,9 @@ constexpr float kForearm = 0.27f;
 // Hands, whip and reins are too small to see at a coarser detail.
 constexpr int kLastDetailWithTrifles = 1;
 
-int LimbSides(int detail) { return ForDetail(detail, 12, {6, 5, 4, 3}); }
+int LimbSides(int detail) { return ForDetail(detail, 12, {8, 5, 4, 3}); }
 
-int BodySides(int detail) { return ForDetail(detail, 20, {10, 8, 6, 4}); }
+int BodySides(int detail) { return ForDetail(detail, 20, {12, 8, 6, 4}); }
 
 // Every other ring is only there to round the shape.
 std::vector<TubeRing> Thinned(std::vector<TubeRing> rings, int detail) {
@@ -76,7 +76,7 @@ Shape Cap(int detail) {
 }
 
 void AddLeg(Shape& shape, const Vector3& hip, const Vector3& ankle, float side, int detail) {
-  const Vector3 knee = MiddleJoint(hip, ankle, kThigh, kShin, {0.12f * side, 0.7f, 1});
+  const Vector3 knee = MiddleJoint(hip, ankle, kThigh, kShin, {-0.03f * side, 0.7f, 1});
   const Vector3 bootTop = Lerp(knee, ankle, 0.24f);
   const Vector3 calf = Lerp(knee, ankle, 0.42f);
   const int sides = LimbSides(detail);

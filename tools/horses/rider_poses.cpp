@@ -16,12 +16,12 @@ struct Posture {
   Vector3 hand;
 };
 
-constexpr Vector3 kIron = {0.275f, 1.42f, 0.24f};
-constexpr Posture kCrouched = {Side(0.02f, 1.9f), 84, kIron, {0.075f, 1.76f, 0.7f}};
+constexpr Vector3 kIron = {0.25f, 1.42f, 0.24f};
+constexpr Posture kCrouched = {Side(0.02f, 1.9f), 84, kIron, {0.085f, 1.79f, 0.69f}};
 constexpr Posture kPoised = {Side(0.0f, 1.86f), 62, kIron, {0.085f, 1.83f, 0.58f}};
 constexpr Posture kSeated = {Side(0.06f, 1.67f), 16, kIron, {0.08f, 1.79f, 0.47f}};
 constexpr Posture kInTheIrons = {Side(0.16f, 2.06f), 28, kIron, {0.06f, 2.02f, 0.6f}};
-constexpr Posture kDriving = {kSulkySeat + Side(0, 0.11f), -14, kSulkyStirrup, {0.13f, 1.27f, -1.68f}};
+constexpr Posture kDriving = {kSulkySeat + Side(0, 0.11f), -24, kSulkyStirrup, {0.13f, 1.26f, -1.76f}};
 constexpr Posture kDrivingUpright = {kDriving.hips, 4, kSulkyStirrup, {0.1f, 1.28f, -1.6f}};
 
 Posture Mix(const Posture& a, const Posture& b, float share) {
@@ -53,7 +53,7 @@ RiderPose Place(Seat seat, const Posture& posture, const HorsePose& horse, float
                  .headPitch = std::max(posture.lean, 0.0f) / 6,
                  .ankles = Pair(posture.ankle, carrier),
                  .hands = Pair(posture.hand, carrier),
-                 .whip = driving ? Vector3{0.2f, 0.95f, -0.35f} : Vector3{0.27f, -0.2f, -0.45f},
+                 .whip = driving ? Vector3{0.25f, 0.8f, -0.5f} : Vector3{0.27f, -0.2f, -0.45f},
                  .bit = Pair(kBitRing, HeadPlacement() * bones[kHead])};
   // The hands give and take with the horse's mouth.
   const float giving = driving ? 0.003f : 0.009f;

@@ -5,8 +5,8 @@ namespace {
 constexpr Vector3 kCentreOfMass = Side(0.1f, 1.25f);
 constexpr Vector3 kLoins = Side(-0.22f, 1.42f);
 constexpr Vector3 kNeckRoot = Side(0.6f, 1.38f);
-constexpr Vector3 kNeckMiddle = Side(0.92f, 1.68f);
-constexpr Vector3 kAtlas = Side(1.18f, 1.89f);
+constexpr Vector3 kNeckMiddle = Side(0.95f, 1.68f);
+constexpr Vector3 kAtlas = Side(1.24f, 1.89f);
 
 struct LegBuild {
   Vector3 root;        // top of the shoulder blade, or hip

@@ -32,7 +32,7 @@ constexpr int kBoneCount = kUpperLeg + kBonesPerLeg * kLegCount;
 constexpr int LegBone(int bone, int leg) { return bone < kUpperLeg ? bone : bone + leg * kBonesPerLeg; }
 
 // The horse is modelled standing square, with its tail straight out behind.
-constexpr Vector3 kPoll = Side(1.22f, 1.985f);
+constexpr Vector3 kPoll = Side(1.28f, 1.985f);
 constexpr Vector3 kTailRoot = Side(-0.74f, 1.48f);
 constexpr float kTailBoneLength = 0.18f;
 constexpr Vector3 RestingToe(int leg) { return Side(IsFore(leg) ? 0.665f : -0.615f, 0); }

@@ -19,7 +19,7 @@ T Spline(const std::vector<Section>& sections, T Section::*field, float along) {
 // The wind stands the mane up, and sends ripples down it.
 Vector3 Blown(const MshVertex& vertex, float looseness, const HorsePose& pose) {
   const float ripple = Wave(pose.ripple + 3 * vertex.position.z);
-  const Vector3 flying = {-0.055f + 0.025f * ripple, 0.075f + 0.015f * ripple, -0.085f};
+  const Vector3 flying = {-0.055f + 0.025f * ripple, 0.028f + 0.018f * ripple, -0.1f};
   return vertex.position + flying * (looseness * pose.wind);
 }
 

@@ -61,6 +61,6 @@ Shape SulkyWheel(int detail) {
 
 Shape SulkyPlate() {
   constexpr Chart kNumber = {0.535f, 0.1f, 0.335f, 0.54f};
-  const Vector3 corner = Across(kSulkySeat + Side(-0.2f, -0.26f), -0.14f);
+  const Vector3 corner = Across(kSulkySeat + Side(-0.19f, -0.22f), -0.14f);
   return InChart(BoxShape(corner, corner + Vector3{0.28f, 0.23f, 0.01f}), kNumber);
 }

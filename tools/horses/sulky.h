@@ -5,7 +5,7 @@
 
 constexpr Vector3 kSulkySeat = Side(-2.02f, 0.86f);
 // Where the driver's right ankle is.
-constexpr Vector3 kSulkyStirrup = {0.36f, 0.93f, -1.36f};
+constexpr Vector3 kSulkyStirrup = {0.36f, 0.93f, -1.32f};
 
 // The shafts rise and fall with the horse, about the axle.
 Matrix4 SulkyPlacement(const HorsePose& horse);
