@@ -29,10 +29,9 @@ void ExpectClips(const MshScene& scene, const std::vector<Clip>& clips, size_t t
 
 TEST(HorseFiles, AGalloperAndItsRiderHaveTheClipsThatARaceAsksFor) {
   const auto withInterludes = [](std::vector<Clip> clips) {
-    clips.insert(clips.end(), {{"GalopAttenteH", 48, 12},
-                               {"GalopAttenteI", 48, 12},
-                               {"GalopSautNormal", 21, 24},
-                               {"GalopMiChute", 21, 24}});
+    clips.insert(
+        clips.end(),
+        {{"GalopAttenteH", 48, 12}, {"GalopAttenteI", 48, 12}, {"GalopSautNormal", 21, 24}, {"GalopMiChute", 21, 24}});
     return clips;
   };
   ExpectClips(HorseScene(Seat::Racing),

@@ -8,6 +8,9 @@ constexpr uint32_t kSkin = 0xFFE6B08C;
 constexpr uint32_t kSwatchColors[] = {0xFFFBFAF6, 0xFF26242A, 0xFF9A5C30, kSkin,
                                       0xFF3A2418, 0xFFD0D4DA, 0xFFB8262C, 0xFF2A2A2C};
 constexpr int kSwatchWidth = kSize / std::size(kSwatchColors);
+// A swatch goes from light to dark within a few pixels of its middle. Across more, a thin rein would be drawn from so
+// reduced a picture that the neighbouring swatches ran into it.
+constexpr float kSwatchReach = 3;
 
 Path Repeated(const Path& path, int count, Point step) {
   Path all;
@@ -99,7 +102,11 @@ Canvas PaintPattern(Garment garment, int pattern) {
 }
 
 Shape InSwatch(Shape shape, Swatch swatch) {
-  return InSwatch(std::move(shape), (static_cast<float>(swatch) + 0.5f) * kSwatchWidth / (2 * kSize));
+  for (MshVertex& vertex : shape.vertices) {
+    vertex.u = (static_cast<float>(swatch) + 0.5f) * kSwatchWidth / (2 * kSize);
+    vertex.v = 0.5f + kSwatchReach / kSize * vertex.normal.y;
+  }
+  return shape;
 }
 
 Canvas PaintSwatches() {
@@ -107,7 +114,7 @@ Canvas PaintSwatches() {
   float left = 0;
   for (const uint32_t color : kSwatchColors) {
     canvas.Fill(Path::Rectangle(left, 0, kSwatchWidth, kSize),
-                LinearGradient({0, 0}, {0, kSize},
+                LinearGradient({0, kSize / 2 - kSwatchReach}, {0, kSize / 2 + kSwatchReach},
                                {{0, color}, {0.5f, Brightened(color, 0.86f)}, {1, Brightened(color, 0.55f)}}));
     left += kSwatchWidth;
   }

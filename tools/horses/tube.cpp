@@ -26,11 +26,3 @@ Shape RodShape(const std::vector<Vector3>& points, float radius, int sides, cons
   for (const Vector3& point : points) rings.push_back({point, radius});
   return TubeShape(rings, sides, across);
 }
-
-Shape InSwatch(Shape shape, float u) {
-  for (MshVertex& vertex : shape.vertices) {
-    vertex.u = u;
-    vertex.v = 0.5f + 0.45f * vertex.normal.y;
-  }
-  return shape;
-}

@@ -13,7 +13,3 @@ struct TubeRing {
 // For a tube that goes up, with `across` to the right, u is 0.25 at the back and 0.75 in front.
 Shape TubeShape(const std::vector<TubeRing>& rings, int sides, const Vector3& across = {1, 0, 0});
 Shape RodShape(const std::vector<Vector3>& points, float radius, int sides, const Vector3& across = {1, 0, 0});
-
-// Paints by hand what the mostly ambient light of a race does not: the picture is to be dark at the bottom and light
-// at the top, and each vertex takes its v from how far it faces up.
-Shape InSwatch(Shape shape, float u);
