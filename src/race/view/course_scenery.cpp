@@ -35,7 +35,7 @@ void DimUnlitParts(MshScene& scene, float daylight) {
   }
 }
 
-MshScene LoadWorld(const std::string& path, Weather weather) {
+MshScene LoadWorld(const std::string& path, RaceWeather weather) {
   MshScene scene;
   // On a joining machine the name comes from the host.
   if (IsContainedPath(path)) {
@@ -56,7 +56,7 @@ bool IsAdvertisement(const TextureDesc* texture) {
          std::ranges::any_of(std::array{"pub01.tga", "pub02.tga", "pub03.tga", "pub04.tga"}, isNamed);
 }
 
-MshScene LoadSky(Weather weather) {
+MshScene LoadSky(RaceWeather weather) {
   MshScene scene;
   MshLoadScene(scene, "msh/sky_z01_vg.MSH");
   for (size_t i = 0; weather.IsRainy() && i < std::min(kCloudPictures.size(), scene.textures.size()); ++i) {

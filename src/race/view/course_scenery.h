@@ -4,7 +4,7 @@
 
 #include "graphics/viewport.h"
 #include "race/view/race_assets.h"
-#include "race/view/weather.h"
+#include "race/view/race_weather.h"
 
 // A racecourse's world, lit for the weather.
 class CourseScenery {

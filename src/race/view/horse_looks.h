@@ -5,9 +5,9 @@
 class GameJoins;
 
 // The pictures that tell one runner from another.
-enum Garment { kCoat, kSaddleCloth, kJacket, kSleeves, kCap, kGarmentCount };
+enum RunnerPicture { kCoat, kSaddleCloth, kJacket, kSleeves, kCap, kRunnerPictureCount };
 
-using HorseLooks = std::array<TextureDesc, kGarmentCount>;
+using HorseLooks = std::array<TextureDesc, kRunnerPictureCount>;
 
 // The horse's coat and tack, which is partly left to chance, and its stable's silks. Layers whose pictures are missing
 // are left out.

@@ -12,8 +12,8 @@ constexpr int kWheelMesh = kChannelCount;
 constexpr std::array<Vector3, 2> kWheelHubs = {{{-0.65f, 0.34f, -1.8f}, {0.65f, 0.34f, -1.8f}}};
 // Levels of detail are chosen for the horse's body, so that all parts of a runner change together.
 constexpr float kBodyRadius = 1.8f;
-constexpr std::array<std::string_view, kGarmentCount> kGarmentMaterials = {"coat", "number", "jacket", "sleeves",
-                                                                           "cap"};
+constexpr std::array<std::string_view, kRunnerPictureCount> kPictureMaterials = {"coat", "number", "jacket", "sleeves",
+                                                                                 "cap"};
 
 std::vector<std::string> MeshFiles(RaceType type, int detail) {
   const std::string horse = detail == 2 || detail == 3 ? "_C.msh" : "_CL.msh";
@@ -51,11 +51,11 @@ HorseModels::HorseModels(GraphicsMultiAPI& driver, const RaceSetup& setup, Light
 void HorseModels::LoadMesh(const std::string& path, const RaceSetup& setup, LightSet& lights) {
   MshRenderScene& mesh = *meshes_.emplace_back(Create<MshRenderScene>(driver_, path, HorseRenderOptions(setup)));
   mesh.ShareLights(lights);
-  for (int garment = 0; garment < kGarmentCount; ++garment) {
-    const int material = mesh.Scene().FindMaterial(kGarmentMaterials[garment]);
+  for (int picture = 0; picture < kRunnerPictureCount; ++picture) {
+    const int material = mesh.Scene().FindMaterial(kPictureMaterials[picture]);
     if (material < 0) continue;
     TextureStage& stage = mesh.MaterialStates().Materials()[material].stages[0];
-    dressedStages_.push_back({&stage, stage.texture, static_cast<Garment>(garment)});
+    dressedStages_.push_back({&stage, stage.texture, static_cast<RunnerPicture>(picture)});
   }
 }
 
@@ -70,9 +70,9 @@ void HorseModels::SetRenderQuality(TextureFilter filter) {
   for (const BlockPtr<MshRenderScene>& mesh : meshes_) SetTextureFilter(*mesh, filter);
 }
 
-void HorseModels::Draw(const HorsePose& pose, float projectedSize) {
+void HorseModels::Draw(const RunnerPose& pose, float projectedSize) {
   for (const DressedStage& dressed : dressedStages_) {
-    const TextureDesc* own = textures_[pose.index * kGarmentCount + dressed.garment].Get();
+    const TextureDesc* own = textures_[pose.index * kRunnerPictureCount + dressed.picture].Get();
     dressed.stage->texture = own ? own : dressed.meshTexture;
   }
   for (const Channel channel : {kBodyChannel, kJockeyChannel, kSulkyChannel}) {

@@ -11,7 +11,7 @@
 class HorseAnimation;
 
 // One runner as it is to be drawn.
-struct HorsePose {
+struct RunnerPose {
   int index = 0;
   const Matrix4& placement;
   const HorseAnimation& animation;
@@ -34,14 +34,14 @@ class HorseModels : public Mem_CBlock {
   const ClipTables& Clips() const { return clips_; }
 
   // The projected size is that of the sphere above, and chooses the levels of detail.
-  void Draw(const HorsePose& pose, float projectedSize);
+  void Draw(const RunnerPose& pose, float projectedSize);
 
  private:
   // A stage that shows each runner's own texture.
   struct DressedStage {
     TextureStage* stage = nullptr;
     const TextureDesc* meshTexture = nullptr;
-    Garment garment = kCoat;
+    RunnerPicture picture = kCoat;
   };
 
   void LoadMesh(const std::string& path, const RaceSetup& setup, LightSet& lights);

@@ -51,7 +51,7 @@ void HorseShadows::LoadSilhouettes(const RaceSetup& setup) {
   material.stages[0].options = kOptionLinear;
 }
 
-void HorseShadows::Prepare(const HorsePose& pose, float projectedSize) {
+void HorseShadows::Prepare(const RunnerPose& pose, float projectedSize) {
   if (silhouettesInUse_ == silhouettes_.size() || projectedSize < kSmallestSilhouetted) return;
   Silhouette& silhouette = silhouettes_[silhouettesInUse_++];
   const Vector3 middle = Vector3{0, 1.0f, -0.3f} * pose.placement * toGround_;
@@ -79,7 +79,7 @@ const HorseShadows::Silhouette* HorseShadows::FindSilhouette(int horse) const {
   return nullptr;
 }
 
-void HorseShadows::Draw(const HorsePose& pose, const MshCamera& camera) {
+void HorseShadows::Draw(const RunnerPose& pose, const MshCamera& camera) {
   const Silhouette* silhouette = FindSilhouette(pose.index);
   if (silhouette && !square_->Objects().empty() && !square_->Objects().front().lods.empty()) {
     square_->MaterialStates().Materials().front().stages[0].texture = silhouette->texture.Get();

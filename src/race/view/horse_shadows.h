@@ -12,9 +12,9 @@ class HorseShadows {
 
   // Between frames, first the one and then the other for each horse in view, the nearest first.
   void ForgetSilhouettes() { silhouettesInUse_ = 0; }
-  void Prepare(const HorsePose& pose, float projectedSize);
+  void Prepare(const RunnerPose& pose, float projectedSize);
 
-  void Draw(const HorsePose& pose, const MshCamera& camera);
+  void Draw(const RunnerPose& pose, const MshCamera& camera);
 
  private:
   struct Silhouette {

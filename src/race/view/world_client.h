@@ -9,7 +9,7 @@
 #include "race/replication/race_net_state.h"
 #include "race/simulation/race_world.h"
 #include "race/view/race_cameras.h"
-#include "race/view/weather.h"
+#include "race/view/race_weather.h"
 
 class CourseScenery;
 class DirectionalEmitter;
@@ -25,7 +25,7 @@ class SoundMultiAPI;
 class SoundWorld;
 class VM_CMessage;
 enum class TextureFilter;
-struct HorsePose;
+struct RunnerPose;
 
 // The race time at which the stalls open, and at which the trotters reach the line.
 constexpr float kStartTime = 10.0f;
@@ -87,7 +87,7 @@ class WorldClient final : public RaceWorld, public RaceClient {
   float GetRaceTime() const { return playbackTime_; }
   float GetRaceSpeed() const { return netState_.TimeScale(); }
   const FieldMotion& Field() const { return field_; }
-  Weather GetWeather() const { return weather_; }
+  RaceWeather GetWeather() const { return weather_; }
   Vector3 StartGatePosition() const;
   std::string GetWorldPath() const;
 
@@ -115,14 +115,14 @@ class WorldClient final : public RaceWorld, public RaceClient {
   void UpdateCameras(float dt);
   void UpdateListener();
 
-  HorsePose PoseOf(int index) const;
+  RunnerPose PoseOf(int index) const;
   void CullHorses(const MshCamera& camera, std::vector<VisibleHorse>& visible) const;
   void RenderViewport(RaceViewport& viewport, const VisibleSet& visible);
   void Look(RaceViewport& viewport);
   void DrawOnGround(const RaceViewport& viewport, const VisibleSet& visible);
 
   GraphicsMultiAPI& driver_;
-  Weather weather_;
+  RaceWeather weather_;
   std::deque<RaceViewport> viewports_;
   std::vector<VisibleSet> visible_;
   TracksideCameras trackside_;

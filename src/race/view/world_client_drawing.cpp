@@ -19,7 +19,7 @@ constexpr float kSmallestDusty = 0.05f;
 
 }  // namespace
 
-HorsePose WorldClient::PoseOf(int index) const {
+RunnerPose WorldClient::PoseOf(int index) const {
   return {index, shown_[index]->horse.worldMatrix, shown_[index]->animation, wheelAngle_};
 }
 

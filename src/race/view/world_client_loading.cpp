@@ -22,7 +22,7 @@ constexpr int kLowWorldDetail = 1;
 // The keys of Chargements.
 enum class LoadingStage { Course = 1, Horses, Silks, Cameras, Start };
 
-Weather CurrentWeather(RaceGame& game) {
+RaceWeather CurrentWeather(RaceGame& game) {
   const float value = game.Joins().meetingRaces.weather[game.GetCurrentRaceIndex()];
   return {value > 0 ? std::min(value, 1.0f) : 0.0f};
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 // What follows from CurrentRace_Desc.Meteo, which runs from 0 for a clear day to 1.
-struct Weather {
+struct RaceWeather {
   bool IsDusty() const { return value < 0.5f; }
   bool IsFoggy() const { return value > 0.5f; }
   bool IsRainy() const { return value > 0.6f; }
