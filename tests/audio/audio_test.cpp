@@ -97,7 +97,7 @@ TEST(BuiltMusic, PlaysEachScoreToItsEndAndLeavesRoomForTheEffects) {
 
     const float seconds = static_cast<float>(stereo.size()) / 2 / platform::AudioDecoder::kRate;
     ASSERT_THAT(seconds - score.stepSeconds * static_cast<float>(score.length), AllOf(Gt(1), Lt(8)));
-    EXPECT_THAT(Peak(stereo), AllOf(Gt(0.1f), Lt(0.4f)));
+    EXPECT_THAT(Peak(stereo), AllOf(Gt(0.1f), Lt(0.5f)));
     EXPECT_LT(Peak({stereo.end() - 4000, stereo.end()}), 0.002f);
   }
 }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/clock.h"
+#include "platform/media/video_encoder.h"
 #include "tests/graphics/drawing_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -89,6 +90,23 @@ TEST_F(Video, SeeksForwardPastTheEndAndBack) {
   seek(1.0);
   ASSERT_TRUE(Soon(Shows(0x808080)));
   EXPECT_FALSE(Ended());
+}
+
+TEST_F(Video, PlaysWhatTheEncoderWroteUprightAndToItsLastFrame) {
+  const auto paint = [](int frame) {
+    std::vector<uint32_t> pixels(32 * 32, kBlack);
+    std::fill_n(pixels.begin(), pixels.size() / 2, frame == 0 ? kBlack : 0xFFFFFFFF);
+    return pixels;
+  };
+  EXPECT_FALSE(platform::WriteVideo("Nowhere/Made.avi", {32, 32}, 2, 2, paint));
+  EXPECT_FALSE(platform::WriteVideo("Made.avi", {64, 32}, 2, 2, paint));
+  ASSERT_TRUE(platform::WriteVideo("Made.avi", {32, 32}, 2, 2, paint));
+  record_.fileName = "Made.avi";
+  renderer_.Run({{Command::OpenVideo, &record_}, {Command::PlayVideo}});
+  ASSERT_TRUE(Soon(Shows(kBlack)));
+  clock_.Advance(600);
+  ASSERT_TRUE(Soon(Shows(0xFFFFFF)));
+  EXPECT_THAT(device_.Pixel(0, kSide - 1), IsColor(kBlack));
 }
 
 TEST_F(Video, ASecondOneClosesTheFirstEvenIfItFails) {

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float kLeadIn = 0.2f;
-constexpr float kLoudness = 0.04f;
+constexpr float kLoudness = 0.055f;
 constexpr float kHallSeconds = 1.7f;
 constexpr float kHallAmount = 0.4f;
 

@@ -8,5 +8,5 @@ struct Recording {
   Signal right;
 };
 
-// Every piece comes out equally loud, and well below the sound effects.
+// Every piece comes out equally loud, with its peaks below those of the sound effects.
 Recording Perform(const Score& score);
