@@ -107,7 +107,7 @@ float UnderHair(const CoatSpot& spot) {
            Ramp(spot.onHead.y, -0.06f, -0.04f);
   }
   if (spot.part != BodyPart::Trunk) return 0;
-  const float fall = (spot.inPart.x > 0.5f ? 0.17f : 0.085f) * Ramp(spot.inPart.y, 0.52f, 0.68f) *
+  const float fall = (spot.inPart.x > 0.5f ? 0.17f : 0.12f) * Ramp(spot.inPart.y, 0.52f, 0.68f) *
                      (0.75f + 0.4f * SmoothNoise({spot.inPart.y * 130, 0}));
   return Ramp(std::abs(spot.inPart.x - 0.5f), fall, fall - 0.015f);
 }
