@@ -9,9 +9,8 @@
 namespace {
 
 constexpr float kAboveGround = 0.03f;
-constexpr int kSilhouetteCount = 10;
 // Of a runner's sphere. A smaller runner's silhouette cannot be told from a blob.
-constexpr float kSmallestSilhouetted = 0.08f;
+constexpr float kSmallestSilhouetted = 0.1f;
 // Metres from the middle of a silhouette's square to its sides.
 constexpr float kSquareReach = 3.4f;
 // A lower sun would throw the shadow beyond its square.
@@ -40,7 +39,7 @@ void HorseShadows::LoadSilhouettes(const RaceSetup& setup) {
   square_.emplace(driver_, "msh/actors/cheval/ombres/Cheval_Ombre2.msh");
   const std::string blank = setup.shadowDetail == 3 ? "textures/horse/shadow2_256.tga" : "textures/horse/shadow2.tga";
   if (square_->MaterialStates().Materials().empty() || !IsPictureAvailable(blank)) return;
-  for (int i = 0; i < kSilhouetteCount; ++i) {
+  for (int i = 0; i < std::min(setup.horseCount, kMaxRunners); ++i) {
     silhouettes_.emplace_back(driver_, TextureDesc{.flags = kTextureRenderTarget, .names = {blank}});
   }
   // The runner is drawn in its colours, of which only the alpha is used.

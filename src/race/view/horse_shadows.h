@@ -10,7 +10,7 @@ class HorseShadows {
  public:
   HorseShadows(GraphicsMultiAPI& driver, const RaceSetup& setup, HorseModels& models, const Vector3& lightDirection);
 
-  // Between frames, first the one and then the other for each horse in view, the nearest first.
+  // Between frames, first the one and then the other for each horse in view.
   void ForgetSilhouettes() { silhouettesInUse_ = 0; }
   void Prepare(const RunnerPose& pose, float projectedSize);
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kDropLife = 0.3f;
 constexpr float kFallSpeed = 10.0f;
+constexpr uint32_t kDropColor = MakeColor(235, 240, 250, 150);
 constexpr float kPuffLife = 1.0f;
 // Metres a second.
 constexpr float kPuffGrowth = 1.0f;
@@ -91,9 +92,10 @@ DirectionalEmitter::DirectionalEmitter(GraphicsMultiAPI& driver, const std::stri
       camera_(camera),
       fall_((wind.Normalized() + Vector3{0, -3.0f, 0}).Normalized() * kFallSpeed) {}
 
-// Drops are spread over what the lens shows, and start high enough to fall through it.
+// Drops are spread over what the lens shows, and start high enough to fall through it. A long lens has them further
+// away, where they look no larger.
 Particle DirectionalEmitter::Spawn() {
-  const float depth = RandBetween(camera_.nearZ + 1, 10.0f + camera_.nearZ);
+  const float depth = RandBetween(2.0f, 5.0f) * camera_.cotHalfFov;
   const float halfWidth = depth / camera_.cotHalfFov;
   const float x = RandBetween(-halfWidth, halfWidth);
   const float y = RandBetween(-halfWidth, halfWidth) / camera_.aspect;
@@ -106,7 +108,8 @@ void DirectionalEmitter::UpdateQuad(const Particle& drop, const Matrix4& eye, Qu
   // The streak is the way that the drop falls while the eye takes it in.
   const Vector3 along = drop.velocity.Normalized();
   const Vector3 across = along.Cross(drop.position - eye.Position()).Normalized();
-  SetCorners(quad, drop.position, across * 0.012f, along * (2 * drop.size));
+  SetCorners(quad, drop.position, across * 0.008f, along * (1.5f * drop.size));
+  for (ColorVertex& corner : quad) corner.color = kDropColor;
 }
 
 AreaEmitter::AreaEmitter(GraphicsMultiAPI& driver, const std::string& picture, const Matrix4& placement, uint32_t color)

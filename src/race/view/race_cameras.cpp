@@ -16,6 +16,8 @@ constexpr float kScreenAspect = 1.3333f;
 constexpr float kOrbitTargetHeight = 1.5f;
 // Radians from straight behind, toward the outside: far enough to see the horse's stride, and the rail ahead of it.
 constexpr float kQuarterView = 0.32f;
+constexpr float kStandBack = 1.2f;
+constexpr float kAimSlope = 0.08f;
 constexpr float kCameraBeyondEdge = 3.0f;
 
 }  // namespace
@@ -42,6 +44,11 @@ void RaceViewport::OrbitAround(const RaceHorse& horse) {
     eye.distance = orbit.height + 1.75f;
     eye.height = orbit.tilt + 0.425f * orbit.distance;
   }
+  // From a little further off, looking over the jockey's head, it shows the horses around and the country ahead.
+  eye.distance *= kStandBack;
+  const float lift = kAimSlope * eye.distance;
+  eye.target.y += lift;
+  eye.height = eye.height * kStandBack - lift;
   eye.Orbit(0, &horse.motion.tangent);
   eye.velocity = horse.motion.tangent * horse.motion.speed;
   LookThrough(eye);

@@ -1,0 +1,122 @@
+// The shown race among the game's own files.
+
+#include <gmock/gmock.h>
+
+#include "core/color.h"
+#include "tests/support/allocation_counter.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/recording_driver.h"
+#include "tests/support/recording_sound.h"
+#include "tests/support/test_device.h"
+#include "tests/support/watched_race.h"
+
+namespace {
+
+struct Outing {
+  RaceTerms terms;
+  int detail;
+};
+
+class BuiltRace : public testing::TestWithParam<Outing> {};
+
+TEST_P(BuiltRace, FindsEveryFileAndGivesBackEveryTextureAndSound) {
+  const LogCapture log;
+  RecordingDriver driver;
+  RecordingSound sound;
+  WatchedRace race(driver, GetParam().terms);
+  RaceSetup& setup = race.game.setup;
+  setup.worldDetail = setup.horseDetail = setup.shadowDetail = GetParam().detail;
+  race.Start(&sound);
+  race.RunFor(14);
+  race.Draw();
+  for (const char* complaint : {"not found", "Mesh file", "lies outside"}) {
+    EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr(complaint)));
+  }
+  EXPECT_FALSE(driver.draws.empty());
+  EXPECT_FALSE(sound.plays.empty());
+
+  driver.draws.clear();
+  driver.commands.clear();
+  const AllocationCounter allocations;
+  race.Draw();
+  EXPECT_EQ(allocations.Count(), 0U);
+
+  race.Stop();
+  EXPECT_EQ(driver.liveTextures, 0);
+  EXPECT_TRUE(sound.liveSamples.empty());
+  EXPECT_TRUE(sound.liveSources.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(View, BuiltRace,
+                         testing::Values(Outing{{.type = RaceType::Flat, .runners = 20, .track = 20}, 3},
+                                         Outing{{.type = RaceType::Obstacles, .track = 12, .weather = 0.9f}, 1},
+                                         Outing{{.type = RaceType::Obstacles, .track = 15}, 2},
+                                         Outing{{.type = RaceType::MountedTrot, .track = 3, .weather = 0.7f}, 3},
+                                         Outing{{.type = RaceType::MountedTrot, .track = 2}, 1},
+                                         Outing{{.type = RaceType::HarnessTrot, .track = 10}, 3},
+                                         Outing{{.type = RaceType::HarnessTrot, .track = 6, .weather = 0.7f}, 1}));
+
+TEST(BuiltRaceSounds, TheStallsRingOnceAtTheStartAndTheFieldIsHeardFromThenOn) {
+  const LogCapture log;
+  RecordingDriver driver;
+  RecordingSound sound;
+  WatchedRace race(driver, {.track = 11, .weather = 0.8f});
+  race.Start(&sound);
+  // The race's emitters are told apart by their reach.
+  const auto playsReaching = [&](float nearest, float furthest) {
+    return std::ranges::count_if(sound.plays, [&](const RecordingSound::Play& play) {
+      return std::abs(play.source.minDistance - nearest) < 0.2f && std::abs(play.source.maxDistance - furthest) < 1;
+    });
+  };
+  race.RunFor(9.9f);
+  EXPECT_EQ(playsReaching(1.5f, 500), 0);
+  EXPECT_EQ(playsReaching(20, 500), 0);
+  const auto rain = playsReaching(0.5f, 50);
+  EXPECT_GE(rain, 1);
+  race.RunFor(0.2f);
+  const auto start = playsReaching(1.5f, 500);
+  EXPECT_GE(start, 1);
+
+  race.RunFor(20);
+  const auto strides = playsReaching(8, 100);
+  race.RunFor(10);
+  EXPECT_NEAR(playsReaching(8, 100) - strides, 21, 1);
+  EXPECT_EQ(playsReaching(1.5f, 500), start);
+  EXPECT_EQ(playsReaching(20, 500), 1);
+  EXPECT_EQ(playsReaching(0.5f, 50), rain);
+}
+
+TEST(BuiltRacePictures, EachJockeyWearsTheirOwnSilks) {
+  const LogCapture log;
+  TestDevice device(320, 240);
+  WatchedRace race(device.Renderer(), {.runners = 2, .track = 11}, {.width = 320, .height = 240});
+  const GameJoins& joins = race.game.joins;
+  constexpr std::array kRedAndBlue = {4, 11};
+  for (int index = 0; index < 2; ++index) {
+    const int stable = joins.horses.stable[joins.entries.horse[index + 1]];
+    for (int part = 0; part < 3; ++part) {
+      joins.stables.backgroundColors[part].Set(stable, kRedAndBlue[index]);
+      joins.stables.patternColors[part].Set(stable, kRedAndBlue[index]);
+    }
+  }
+  WorldClient& view = race.Start();
+  race.RunFor(14);
+  view.FindViewport(0)->orbit.height = 8;
+  view.FindViewport(0)->orbit.distance = 1;
+  for (int index = 0; index < 2; ++index) {
+    view.SetCameraFocus(0, index);
+    race.Step();
+    race.Draw();
+    device.Capture();
+    int redOverBlue = 0;
+    for (int y = 95; y < 125; ++y) {
+      for (int x = 150; x < 170; ++x) {
+        const int difference = RedOf(device.Pixel(x, y)) - BlueOf(device.Pixel(x, y));
+        redOverBlue += (difference > 110) - (difference < -80);
+      }
+    }
+    EXPECT_GT(index == 0 ? redOverBlue : -redOverBlue, 40) << index;
+  }
+}
+
+}  // namespace
