@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kFrameSeconds = WatchedRace::kFrameMilliseconds * 0.001f;
+constexpr float kStepSeconds = WatchedRace::kStepMilliseconds * 0.001f;
 
 void DressRunners(const GameJoins& joins) {
   const std::array patterns = {&joins.jacketPatterns, &joins.sleevePatterns, &joins.capPatterns};
@@ -56,21 +56,23 @@ void WatchedRace::Stop() {
   game.world.reset();
 }
 
-void WatchedRace::Step() {
-  clock_.Advance(kFrameMilliseconds);
-  game.world->Advance(kFrameSeconds, 1);
-  view->Advance(kFrameSeconds, 1);
+void WatchedRace::Step(int milliseconds) {
+  clock_.Advance(milliseconds);
+  millisecondsNotStepped_ += milliseconds;
+  game.world->Advance(kStepSeconds, millisecondsNotStepped_ / kStepMilliseconds);
+  millisecondsNotStepped_ %= kStepMilliseconds;
+  view->Advance(static_cast<float>(milliseconds) * 0.001f, 1);
 }
 
 void WatchedRace::RunUntil(const std::function<bool()>& reached) {
-  for (float waited = 0; !reached(); waited += kFrameSeconds) {
+  for (float waited = 0; !reached(); waited += kStepSeconds) {
     if (waited > kRaceTimeLimit) throw std::runtime_error("the race never gets there");
     Step();
   }
 }
 
 void WatchedRace::RunFor(float seconds) {
-  for (int frame = RoundToInt(seconds / kFrameSeconds); frame > 0; --frame) Step();
+  for (int frame = RoundToInt(seconds / kStepSeconds); frame > 0; --frame) Step();
 }
 
 void WatchedRace::Draw() {

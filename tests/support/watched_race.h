@@ -9,7 +9,7 @@
 // and silks, and the video options are those that a software driver is given.
 class WatchedRace {
  public:
-  static constexpr uint32_t kFrameMilliseconds = 20;
+  static constexpr int kStepMilliseconds = 20;
 
   WatchedRace(GraphicsMultiAPI& driver, const RaceTerms& terms, const Viewport& screen = {});
 
@@ -17,8 +17,8 @@ class WatchedRace {
   WorldClient& Start(SoundMultiAPI* sound = nullptr);
   void Stop();
 
-  // Without drawing.
-  void Step();
+  // A frame without its drawing. The host keeps to whole steps.
+  void Step(int milliseconds = kStepMilliseconds);
   void RunUntil(const std::function<bool()>& reached);
   void RunFor(float seconds);
   void Draw();
@@ -32,4 +32,5 @@ class WatchedRace {
   GraphicsMultiAPI& driver_;
   Viewport screen_;
   platform::ManualClock clock_{1000};
+  int millisecondsNotStepped_ = 0;
 };

@@ -38,7 +38,9 @@ TEST_F(ShownRace, RunsToTheEndWithoutItsFilesAndNamesThem) {
     return race->game.world->State() == RaceState::Finished;
   });
   EXPECT_NEAR(view.GetRaceTime(), race->game.world->RaceTime(), 0.05);
+  race->RunFor(20);
   for (const RaceHorse* hosted : race->game.world->Horses()) {
+    EXPECT_EQ(view.FindShownHorse(hosted->entry.index)->standing.rank, hosted->standing.finishPlace);
     EXPECT_NEAR(view.FindShownHorse(hosted->entry.index)->motion.distance, hosted->motion.distance, 1.0);
   }
 }
@@ -66,8 +68,21 @@ TEST_F(ShownRace, HorsesStandOnTheirLinesAndFaceTheWayTheyRunOnBothHands) {
       EXPECT_GT(horse.worldMatrix.Row(0).Cross(horse.worldMatrix.Row(1)).Dot(horse.worldMatrix.Row(2)), 0.99f);
       Vector3 right;
       Vector3 left;
-      view.Track().Spline().SampleCubic(horse.motion.distance, &right, &left);
-      EXPECT_LT((Lerp(right, left, -horse.motion.lateral / view.Track().Width()) - position).Length(), 0.15f);
+      view.Track().Spline().SampleCubic(view.DrawnDistance(horse), &right, &left);
+      EXPECT_LT((Lerp(right, left, -horse.motion.lateral / view.Track().Width()) - position).Length(), 0.25f);
+    }
+  }
+}
+
+TEST_F(ShownRace, HorsesMoveEvenlyThoughFramesDoNotFitTheSimulationsSteps) {
+  const RaceHorse& horse = *Start().FindShownHorse(0);
+  race->RunFor(25);
+  for (const int milliseconds : {16, 25, 33}) {
+    for (int frame = 0; frame < 100; ++frame) {
+      const Vector3 before = horse.worldMatrix.Position();
+      race->Step(milliseconds);
+      const float speed = (horse.worldMatrix.Position() - before).Length() * 1000 / static_cast<float>(milliseconds);
+      ASSERT_NEAR(speed, horse.motion.speed, 1.5f) << milliseconds;
     }
   }
 }

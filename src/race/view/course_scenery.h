@@ -9,12 +9,6 @@
 // A racecourse's world, lit for the weather.
 class CourseScenery {
  public:
-  // One level of an object that a camera sees.
-  struct VisibleObject {
-    MshRenderLod* level = nullptr;
-    float squaredDistance = 0;
-  };
-
   CourseScenery(GraphicsMultiAPI& driver, const RaceSetup& setup, const std::string& path);
 
   MshRenderScene& Scene() { return scene_; }
@@ -25,6 +19,11 @@ class CourseScenery {
   void Cull(const MshCamera& camera, DisplayList& chain);
 
  private:
+  struct VisibleObject {
+    MshRenderLod* level = nullptr;
+    float squaredDistance = 0;
+  };
+
   MshRenderScene scene_;
   LightSet horseLight_;
   std::vector<VisibleObject> visible_;

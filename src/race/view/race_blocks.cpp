@@ -18,6 +18,9 @@ constexpr float kCarRun = 800.0f;
 constexpr float kCarFromRail = 10.5f;
 constexpr float kWingHinge = 0.9f;
 constexpr float kHedgeHalfWidth = 17.5f;
+// Metres around the field in which hedges stand. Those of another lap would be run through.
+constexpr float kHedgesBehind = 300.0f;
+constexpr float kHedgesAhead = 700.0f;
 constexpr float kFlagHeight = 2.6f;
 
 // Folds a wing forward about its hinge. The side is -1 for the left one and +1 for the right.
@@ -64,7 +67,7 @@ void RaceBlocks::SetRenderQuality(TextureFilter filter) {
 void RaceBlocks::Update(float dt) {
   const RaceHorse& first = *world_.FindShownHorse(0);
   if (first.runState == RunState::BeforeStart) {
-    carDistance_ = first.motion.distance + kCarLead;
+    carDistance_ = world_.DrawnDistance(first) + kCarLead;
     carSpeed_ = first.motion.trackSpeed;
     return;
   }
@@ -112,11 +115,15 @@ void RaceBlocks::DrawStartCar(const MshCamera& camera) {
 // An obstacle's placement is at its left end, with x pointing left.
 void RaceBlocks::DrawHedges(const MshCamera& camera) {
   const Matrix4 centred = MatrixFromAxes({-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-kHedgeHalfWidth, 0, 0});
-  for (const Obstacle& obstacle : world_.Track().Obstacles()) DrawWhole(camera, hedge_, centred * obstacle.placement);
+  const float from = world_.Ranking().Order().back()->motion.distance - kHedgesBehind;
+  const float to = world_.Ranking().Leader().motion.distance + kHedgesAhead;
+  for (const Obstacle& obstacle : world_.Track().Obstacles()) {
+    if (obstacle.distance > from && obstacle.distance < to) DrawWhole(camera, hedge_, centred * obstacle.placement);
+  }
 }
 
 void RaceBlocks::DrawCrane(const MshCamera& camera) {
   const RaceTrack& track = world_.Track();
-  const Matrix4 beside = FrameBesideRail(track, world_.Ranking().Leader().motion.distance, -craneDistance_);
+  const Matrix4 beside = FrameBesideRail(track, world_.DrawnDistance(world_.Ranking().Leader()), -craneDistance_);
   DrawWhole(camera, crane_, MatrixAxisRotation(Axis::Y, track.IsRightHanded() ? 0 : kPi) * beside);
 }

@@ -5,7 +5,6 @@
 
 #include "race/view/race_assets.h"
 
-class RaceHorse;
 class WorldClient;
 
 // What is put on a course for one race: the stalls or the start car, hedges, distance posts, flags and the camera
@@ -17,8 +16,6 @@ class RaceBlocks {
   void SetRenderQuality(TextureFilter filter);
   void Update(float dt);
   void Draw(const MshCamera& camera);
-
-  float StartCarDistance() const { return carDistance_; }
 
  private:
   MshRenderScene* Load(const std::string& path, MshRenderScene& lit);

@@ -12,13 +12,20 @@ class ShownHorse {
   ShownHorse(RaceWorld& world, int entryKey, int index, const ClipTables& clips);
 
   void AddDust(GraphicsMultiAPI& driver);
-  // Puts the horse's matrix where its motion says that it is.
+  // Both put the horse's matrix where its motion says that it is: at once, or gliding there.
+  void Place();
   void UpdatePosition(float dt);
+  // Where it is drawn.
+  float Distance() const { return distance_; }
   void DrawDust(const MshCamera& camera);
 
   RaceHorse horse;
   HorseAnimation animation;
 
  private:
+  void UpdateMatrix();
+
+  float distance_ = 0;
+  float lateral_ = 0;
   std::optional<AreaEmitter> dust_;
 };

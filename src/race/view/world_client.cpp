@@ -19,7 +19,7 @@ constexpr float kMostRaceSpeed = 60.0f;
 void WorldClient::SetHorseState(int index, float distance, float lateral, float trackSpeed, float lateralSpeed) {
   RaceWorld::SetHorseState(index, distance, lateral, trackSpeed, lateralSpeed);
   shown_[index]->horse.SetNetState(distance, lateral, trackSpeed, lateralSpeed);
-  shown_[index]->UpdatePosition(0);
+  shown_[index]->Place();
 }
 
 void WorldClient::Step(float dt) {
@@ -43,14 +43,25 @@ void WorldClient::Step(float dt) {
 void WorldClient::MoveField(float dt) {
   stateTimer_ += dt;
   Ranking().SortByDistance();
+  NoteArrivals();
   Ranking().NumberInOrder();
-  wheelAngle_ = std::fmod(wheelAngle_ + Ranking().Leader().motion.stepDistance, 2 * kPi);
+  wheelAngle_ = std::fmod(wheelAngle_ + Ranking().Leader().motion.trackSpeed * dt, 2 * kPi);
   for (const BlockPtr<ShownHorse>& shown : shown_) {
     shown->animation.AdvanceAnimation(dt);
     shown->UpdatePosition(dt);
   }
   blocks_->Update(dt);
   MeasureField();
+}
+
+// Arrivals keep their places, however they run on.
+void WorldClient::NoteArrivals() {
+  for (RaceHorse* horse : Ranking().Order()) {
+    const bool isHome = horse->runState == RunState::Finished || horse->runState == RunState::Won;
+    if (!isHome || horse->standing.finished) continue;
+    horse->standing.finished = true;
+    horse->standing.finishPlace = horse->runState == RunState::Won ? 1 : nextPlace_++;
+  }
 }
 
 void WorldClient::MeasureField() {
@@ -98,6 +109,8 @@ RaceViewport* WorldClient::FindViewport(int index) {
 RaceHorse* WorldClient::FindShownHorse(int index) const {
   return IsIndexOf(index, shownHorses_) ? shownHorses_[index] : nullptr;
 }
+
+float WorldClient::DrawnDistance(const RaceHorse& horse) const { return shown_[horse.entry.index]->Distance(); }
 
 int WorldClient::SetCameraFocus(int viewport, int horse) {
   if (FindViewport(viewport) && FindShownHorse(horse)) viewports_[viewport].focus = horse;

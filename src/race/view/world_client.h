@@ -74,6 +74,8 @@ class WorldClient final : public RaceWorld, public RaceClient {
   int SetCameraFocus(int viewport, int horse);
   int GetCameraFocus(int viewport) const;
   RaceHorse* FindShownHorse(int index) const;
+  // For what must keep its distance from a horse on the screen.
+  float DrawnDistance(const RaceHorse& horse) const;
 
   // These go by the first viewport.
   const MshCamera& ActiveCamera() const { return viewports_.front().camera; }
@@ -111,6 +113,7 @@ class WorldClient final : public RaceWorld, public RaceClient {
 
   bool HasStates() const { return !netState_.IsFirstPending(); }
   void MoveField(float dt);
+  void NoteArrivals();
   void MeasureField();
   void UpdateCameras(float dt);
   void UpdateListener();
@@ -144,4 +147,6 @@ class WorldClient final : public RaceWorld, public RaceClient {
   FieldMotion field_;
   float playbackTime_ = 0;
   float wheelAngle_ = 0;
+  // For the next arrival that is not the winner.
+  int nextPlace_ = 2;
 };
