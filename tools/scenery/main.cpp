@@ -13,9 +13,9 @@ namespace {
 bool WritePictures(const std::vector<Course>& courses) {
   bool written = PaintGrass().Save(kGrassPicture) && PaintHarrowed().Save(kHarrowedPicture) &&
                  PaintEarth().Save(kEarthPicture) && PaintLeaves().Save(kLeavesPicture) &&
-                 PaintBrush().Save(kBrushPicture) && PaintCrowd().Save(kCrowdPicture) &&
-                 PaintPlates().Save(kPlatesPicture) && PaintSmoke().Save("Textures/FX/smoke64.tga") &&
-                 PaintRain().Save("Textures/FX/rain.tga");
+                 PaintBrush().Save(kBrushPicture) && PaintFlowers().Save(kFlowersPicture) &&
+                 PaintCrowd().Save(kCrowdPicture) && PaintPlates().Save(kPlatesPicture) &&
+                 PaintSmoke().Save("Textures/FX/smoke64.tga") && PaintRain().Save("Textures/FX/rain.tga");
   for (int advert = 0; advert < kAdvertCount; ++advert) written &= PaintAdvert(advert).Save(AdvertPicture(advert));
   for (const Course& course : courses) {
     written &= PaintBanner(course.setting).Save(BannerPicture(course.setting)) &&

@@ -5,6 +5,8 @@
 
 #include "tools/mesh/scene_writer.h"
 #include "tools/paint/canvas.h"
+#include "tools/scenery/colors.h"
+#include "tools/scenery/solids.h"
 
 namespace {
 
@@ -34,7 +36,9 @@ Piece BlockFile::Painted(Shape shape) {
 Piece BlockFile::Pictured(const std::string& picture, Shape shape) {
   int material = builder_.Scene().FindMaterial(picture);
   if (material < 0) material = builder_.AddMaterial({.name = picture, .picture = picture});
-  return {material, shape.Paint(0xFFFFFFFF)};
+  // Leaning toward the sky, a face that is turned from the sun still gets some of it, and white stays white.
+  for (MshVertex& vertex : shape.vertices) vertex.normal = (vertex.normal + kUp * 0.95f).Normalized();
+  return {material, shape.Paint(kWhite)};
 }
 
 bool BlockFile::Save() {

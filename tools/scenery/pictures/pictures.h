@@ -20,6 +20,11 @@ constexpr char kBrushPicture[] = "Textures/hippo/brush.tga";
 Canvas PaintLeaves();
 Canvas PaintBrush();
 
+// Beds seen from above, one over the other.
+constexpr char kFlowersPicture[] = "Textures/hippo/flowers.tga";
+constexpr int kFlowerVarieties = 4;
+Canvas PaintFlowers();
+
 // Rows of people, each in a cell of their own.
 constexpr char kCrowdPicture[] = "Textures/hippo/crowd.tga";
 constexpr int kCrowdColumns = 24;

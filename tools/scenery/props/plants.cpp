@@ -2,6 +2,7 @@
 
 #include "tools/scenery/colors.h"
 #include "tools/scenery/dice.h"
+#include "tools/scenery/pictures/pictures.h"
 #include "tools/scenery/solids.h"
 
 namespace {
@@ -119,11 +120,27 @@ float CrownRadius(TreeKind kind) {
   }
 }
 
-Shape FlowerBed(uint32_t blossom, int seed) {
-  Shape bed;
-  for (int i = -1; i <= 1; ++i) {
-    const uint32_t color = i == 0 ? MixColors(blossom, kWhite, 0.55f) : blossom;
-    bed.Append(Lump({i * 1.3f, 0.12f, 0}, {0.85f, 0.42f, 0.6f}, 0xFF1F6A2A, color, seed + i));
+Shape FlowerBed(int variety) {
+  Shape bed = LatheShape({{1, 0}, {0.88f, 0.3f}, {0.5f, 0.5f}, {0, 0.55f}}, 8);
+  for (MshVertex& vertex : bed.vertices) {
+    vertex.u = 0.5f + 0.49f * vertex.position.x;
+    vertex.v = (variety % kFlowerVarieties + 0.5f + (0.49f - 0.15f * vertex.position.y) * vertex.position.z) /
+               kFlowerVarieties;
+    vertex.color = MixColors(0xFF708878, kWhite, vertex.position.y / 0.3f);
+    vertex.position.x *= 2.6f;
   }
-  return Faceted(bed);
+  return bed;
+}
+
+Shape Reeds(int seed) {
+  constexpr int kBlades = 9;
+  Dice dice(seed);
+  Shape reeds;
+  for (int blade = 0; blade < kBlades; ++blade) {
+    const Vector3 tip = {dice.Between(-0.5f, 0.5f), dice.Between(1, 1.8f), 0};
+    const Vector3 root = {dice.Between(-1.3f, 1.3f), 0, dice.Between(-0.8f, 0.8f)};
+    reeds.Append(TwoSided(Facet({{-0.16f, 0, 0}, tip, {0.16f, 0, 0}}, blade % 2 ? 0xFF7FA844 : 0xFFB4BC58)),
+                 Pose(root, blade));
+  }
+  return reeds;
 }

@@ -11,5 +11,6 @@ Shape DistantTree(TreeKind kind, uint32_t foliage, int seed);
 // How far the crown reaches from the trunk.
 float CrownRadius(TreeKind kind);
 
-// Knee high, and four metres along x.
-Shape FlowerBed(uint32_t blossom, int seed);
+// A mound along x, for the picture of flowers.
+Shape FlowerBed(int variety);
+Shape Reeds(int seed);

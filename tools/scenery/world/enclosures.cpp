@@ -38,9 +38,9 @@ void HoistFlag(Site& site, const Vector3& foot, int number) {
   site.AddActor(kFlags[number % kFlags.size()].actor, foot + kUp * (kHeight - kFlagHeight));
 }
 
-void RaiseStand(Site& site, float distance, int bays, int steps) {
+void RaiseStand(Site& site, const Matrix4& placement, int bays, int steps) {
   const Grandstand stand{bays, steps, site.setting.accent};
-  const Matrix4 placement = site.Trackside(distance, kStandsFromRail);
+
   site.Place(stand.Structure(), placement);
   site.Add(Finish::Crowd, stand.Spectators(site.dice), placement);
 }
@@ -51,27 +51,32 @@ void RaiseStands(Site& site) {
   }
   for (const float distance : {0.0f, -110.0f})
     site.AddActor("CROWD", site.layout.At(distance).Beside(kStandsFromRail), 40);
-  RaiseStand(site, 0, 7, 13);
+  RaiseStand(site, site.Trackside(0, kStandsFromRail), 7, 13);
   site.Place(ClockTower(site.setting.accent), site.Trackside(-44, kStandsFromRail + 8));
-  RaiseStand(site, -78, 5, 9);
-  RaiseStand(site, -135, 4, 6);
+  RaiseStand(site, site.Trackside(-78, kStandsFromRail), 5, 9);
+  RaiseStand(site, site.Trackside(-135, kStandsFromRail), 4, 6);
   for (const float distance : {-196.0f, -183.0f, -170.0f, 48.0f, 61.0f}) {
     site.Place(Marquee(site.setting.accent), site.Trackside(distance, kStandsFromRail + 3));
   }
 }
 
 void GatherCrowd(Site& site, float nearest, float farthest, int cards) {
+  // Most of them look up the straight, where the horses come from.
+  const float towardTheBend = (site.course.hand == Hand::Right) == (nearest < 0) ? 0.8f : -0.8f;
   for (int card = 0; card < site.Afford(cards); ++card) {
     const float distance = Lerp(kEnclosureEnd, kEnclosureStart, std::pow(site.dice.Between(0, 1), 1.3f));
     const Matrix4 placement = site.Trackside(distance, site.dice.Between(nearest, farthest));
-    site.Add(Finish::Crowd, Onlookers(site.dice), Pose({}, card % 2 ? 0.8f : -0.8f) * placement);
+    site.Add(Finish::Crowd, Onlookers(site.dice), Pose({}, card % 4 == 0 ? -towardTheBend : towardTheBend) * placement);
   }
 }
 
 void FurnishInfield(Site& site) {
-  site.Reserve(site.layout.At(22).Beside(-32), 16);
-  RaiseBoard(site, Finish::Banner, 26, 4, Angled(site, 22, -32));
-  int number = 0;
+  // The following camera looks toward the infield, which therefore has a stand of its own.
+  RaiseStand(site, site.Trackside(-4, -22), 4, 6);
+  for (const float distance : {-16.0f, 8.0f}) site.Reserve(site.layout.At(distance).Beside(-30), 17);
+  site.Reserve(site.layout.At(-235).Beside(-28), 14);
+  RaiseBoard(site, Finish::Banner, 20, 2.5f, Angled(site, -235, -28));
+  int number = site.dice.Below(kFestiveColors.size());
   for (float distance = kEnclosureStart + 20; distance < 0; distance += 26) {
     const uint32_t color = kFestiveColors[++number % kFestiveColors.size()];
     site.PlaceIfFree(Marquee(color), site.Trackside(distance, -29), 9);
@@ -85,14 +90,16 @@ void FurnishInfield(Site& site) {
 void LineTheRail(Site& site) {
   constexpr float kSpacing = 25;
   const int count = ToInt(site.layout.LapLength() / kSpacing);
+  const int firstAdvert = site.dice.Below(kAdvertCount);
   for (int i = 0; i < count; ++i) {
     const float distance = -(i + 0.5f) * kSpacing;
     const bool isHome = distance > kEnclosureStart;
-    if (isHome || i % 5 == 0) RaiseBoard(site, Advert(i), 5.6f, 0.25f, Angled(site, distance, -6));
+    if (isHome || i % 5 == 0) RaiseBoard(site, Advert(firstAdvert + i), 5.6f, 0.25f, Angled(site, distance, -6));
     if (i % 4 == 2 && distance < -500) site.Place(MarkerPole(site.setting.accent), site.Trackside(distance, -2));
     if (i % 16 == 13) HoistFlag(site, site.layout.At(distance).Beside(-15), i);
-    if (site.isDetailed && (isHome || i % 3 == 1)) {
-      site.Place(FlowerBed(site.dice.Pick(kFestiveColors), i), site.Trackside(distance + kSpacing / 2, -4.5f));
+    if (site.isDetailed && (isHome || i % 2 == 1)) {
+      site.Add(Finish::Flowers, FlowerBed(site.dice.Below(kFlowerVarieties)),
+               site.Trackside(distance + kSpacing / 2, -4.5f));
     }
   }
 }

@@ -33,6 +33,11 @@ void LayInfield(Site& site) {
   }));
 }
 
+void AddRipple(Site& site, const Vector3& place, float size) {
+  site.Add(Finish::Plain, Facet({{-1.8f, 0, 0}, {0, 0, 0.22f}, {1.8f, 0, 0}, {0, 0, -0.22f}}, 0xFFBFE4F4),
+           Pose(place + kUp * 0.02f, 0.5f, size * site.dice.Between(0.5f, 1.3f)));
+}
+
 void DigLake(Site& site, const Bend& bend) {
   struct Shore {
     float share;
@@ -42,12 +47,19 @@ void DigLake(Site& site, const Bend& bend) {
       {{1, 0xFFD9CC9C}, {0.97f, 0xFFD9CC9C}, {0.96f, 0xFF8FD0E4}, {0.7f, kLakeWater}, {0, 0xFF4A98D2}}};
   const Vector3 centre = {bend.x, 0.02f, bend.z};
   const float radius = bend.radius - 17;
+  const auto at = [&](float turn, float share) {
+    const float reach = radius * (0.86f + 0.14f * SmoothNoise({turn * 7, 0}, ToInt(bend.x), 7));
+    return centre + Heading(-2 * kPi * turn) * (reach * share);
+  };
   site.Reserve(centre, radius * 0.95f);
-  site.Add(
-      Finish::Plain, Disc(36, kShores.size(), [&](float turn, int ring) {
-        const float reach = radius * (0.86f + 0.14f * SmoothNoise({turn * 7, 0}, ToInt(bend.x), 7));
-        return MshVertex{centre + Heading(-2 * kPi * turn) * (reach * kShores[ring].share), kUp, kShores[ring].color};
-      }));
+  site.Add(Finish::Plain, Disc(36, kShores.size(), [&](float turn, int ring) {
+             return MshVertex{at(turn, kShores[ring].share), kUp, kShores[ring].color};
+           }));
+  for (int i = 0; i < site.Afford(26); ++i) site.Place(Reeds(i), Pose(at(site.dice.Between(0, 1), 0.965f), i));
+  for (int i = 0; i < site.Afford(220); ++i) {
+    const float turn = site.dice.Between(0, 1);
+    AddRipple(site, at(turn, 0.91f * std::pow(site.dice.Between(0, 1), 0.3f)), 1);
+  }
   for (int boat = 0; boat < 3; ++boat) {
     const Vector3 mooring = centre + Heading(boat * 2.2f) * (radius * site.dice.Between(0.3f, 0.7f));
     site.Place(SailingBoat(site.dice.Pick(kFestiveColors)), Pose(mooring, boat, 0.55f));
@@ -56,18 +68,23 @@ void DigLake(Site& site, const Bend& bend) {
 
 // It begins under the beach.
 void FloodBay(Site& site) {
-  constexpr float kReach = 2400;
+  constexpr float kReach = 2400, kOffing = 650;
   float shore = 0;
   for (const Bend& bend : site.course.bends) shore = std::max(shore, bend.z + bend.radius + Terrain::kVerge);
-  Shape sea = GridShape(24, 12, [&](float u, float v) {
-    return Vector3{(2 * u - 1) * kReach, kSeaLevel, shore + v * v * v * (kReach - shore)};
+  Shape sea = GridShape(6, 12, [&](float u, float v) {
+    // It swells toward the horizon: from the saddle a level sea would be a mere line.
+    const float out = v * v * v * (kReach - shore), swell = std::max(out - kOffing, 0.0f) * 0.04f;
+    return Vector3{(2 * u - 1) * kReach, kSeaLevel + swell, shore + out};
   });
   for (MshVertex& vertex : sea.vertices)
     vertex.color = MixColors(kShallows, kDeepWater, (vertex.position.z - shore - 20) / 130);
-  site.Place(sea);
+  site.Add(Finish::Plain, sea);
   for (int boat = 0; boat < 26; ++boat) {
     const Vector3 place = {site.dice.Between(-800, 800), kSeaLevel, shore + site.dice.Between(80, 520)};
     site.Place(SailingBoat(site.dice.Pick(kFestiveColors)), Pose(place, boat, 1.4f));
+  }
+  for (int i = 0; i < site.Afford(260); ++i) {
+    AddRipple(site, {site.dice.Between(-500, 500), kSeaLevel, shore + site.dice.Between(35, 150)}, 4);
   }
   for (int hut = -14; hut <= 14; ++hut) {
     const Vector3 place = {hut * 7.0f + hut / 5 * 40, -0.1f, shore + 9};

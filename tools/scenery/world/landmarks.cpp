@@ -76,7 +76,7 @@ void RaiseCity(Site& site) {
 void LaunchBalloons(Site& site) {
   for (int i = 0; i < 7; ++i) {
     const Vector3 below = site.terrain.At(i / 7.0f, site.dice.Between(120, 420));
-    const Vector3 place = below + kUp * site.dice.Between(55, 130);
+    const Vector3 place = below + kUp * site.dice.Between(35, 85);
     site.Place(Balloon(site.dice.Pick(kFestiveColors), i % 2 ? kCream : kYellow), Pose(place, 0, 1.2f));
   }
 }

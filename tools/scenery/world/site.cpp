@@ -2,15 +2,12 @@
 
 #include <numeric>
 
-#include "core/color.h"
-#include "tools/scenery/colors.h"
 #include "tools/scenery/pictures/pictures.h"
 #include "tools/scenery/solids.h"
+#include "tools/scenery/world/sunlight.h"
 
 namespace {
 
-// A unit vector. The stands face +z, and so have the sun on their front.
-constexpr Vector3 kToSun = {-0.48f, 0.73f, 0.486f};
 constexpr float kGrassRepeat = 7;
 constexpr float kNearTile = 170;
 constexpr float kFarTile = 700;
@@ -20,22 +17,6 @@ constexpr float kFarAway = 640;
 int SeedOf(const Course& course) {
   return std::accumulate(course.name.begin(), course.name.end(), 0,
                          [](int seed, char c) { return (seed * 31 + c) % 99991; });
-}
-
-// Shade is bluish, from the sky.
-uint32_t Sunlit(const MshVertex& vertex) {
-  const float sun = vertex.normal.Dot(kToSun);
-  const float light = 0.79f + 0.05f * vertex.normal.y + 0.26f * sun;
-  const auto lit = [](uint8_t channel, float factor) {
-    return static_cast<uint8_t>(std::min(channel * factor, 255.0f));
-  };
-  return MakeColor(lit(RedOf(vertex.color), light + 0.03f * sun), lit(GreenOf(vertex.color), light),
-                   lit(BlueOf(vertex.color), light + 0.04f - 0.06f * sun));
-}
-
-uint32_t Hazed(uint32_t color, const Vector3& place) {
-  const float depth = std::hypot(place.x * 0.8f, place.z) - 380;
-  return depth > 0 ? MixColors(color, 0xFFAFCBE6, 0.62f * (1 - std::exp(-depth / 1150))) : color;
 }
 
 void DropUndersides(Shape& shape) {
@@ -54,6 +35,7 @@ MaterialRecipe RecipeOf(Finish finish, const Course& course) {
     case Finish::Plain: return {.name = "plain", .lit = false};
     case Finish::Ground: return unlit(course.setting == CourseSetting::Desert ? kEarthPicture : kGrassPicture, true);
     case Finish::Track: return unlit(course.surface == CourseSurface::Turf ? kGrassPicture : kHarrowedPicture, true);
+    case Finish::Flowers: return unlit(kFlowersPicture, false);
     case Finish::Crowd: return unlit(kCrowdPicture, false, MshMaterialType::CutOut);
     case Finish::Banner: return unlit(BannerPicture(course.setting), false);
     default: return unlit(AdvertPicture(CodeOf(finish) - CodeOf(Finish::FirstAdvert)), false);
@@ -116,10 +98,10 @@ void Site::AddGround(Shape shape) {
 
 void Site::CastShadow(const Vector3& foot, float radius, float height, float fromTrack) {
   constexpr int kCorners = 7;
-  const Vector3 centre = {foot.x - kToSun.x * height, 0.012f, foot.z - kToSun.z * height};
+  const Vector3 centre = ShadowOf(foot + kUp * height);
   std::vector<Vector3> outline;
   for (int i = 0; i < kCorners; ++i) outline.push_back(centre + Heading(foot.x - i * 2 * kPi / kCorners) * radius);
-  AddGround(Facet(outline, ColorModulate(terrain.GroundColor(centre, fromTrack), 0xFF9CA8B8)));
+  AddGround(Facet(outline, InShadow(terrain.GroundColor(centre, fromTrack))));
 }
 
 void Site::AddActor(std::string_view actor, const Vector3& position, float size) {

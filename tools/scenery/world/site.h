@@ -9,7 +9,7 @@
 enum class WorldDetail { Low, High };
 
 // The materials of a world. Ground and track are grey pictures that take their colour from the vertices.
-enum class Finish { Plain, Ground, Track, Crowd, Banner, FirstAdvert };
+enum class Finish { Plain, Ground, Track, Flowers, Crowd, Banner, FirstAdvert };
 
 // A world being built. Nothing in it is lit by the game: sunlight and haze go into the vertex colours here.
 class Site {

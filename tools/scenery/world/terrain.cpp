@@ -56,7 +56,8 @@ float Terrain::HeightAt(const Vector3& place, float beyond) const {
     case Relief::Patchwork: return rolling;
     case Relief::Peaks: {
       const float ridge = 1 - std::abs(2 * Noise(place, 700, 1) - 1);
-      return kPlainLevel + rise * Ramp(beyond, -500, 1300) * (0.36f * ridge * ridge + 0.6f * Noise(place, 260, 3));
+      return kPlainLevel +
+             rise * Ramp(beyond, 200, 1400) * (0.5f * ridge * ridge * ridge + 0.5f * Noise(place, 200, 2));
     }
     case Relief::Mesas:
       return rolling * 0.3f +
@@ -82,7 +83,9 @@ uint32_t Terrain::HillColor(const Vector3& place, const Vector3& normal) const {
     return kCrops[ToInt(field * 0.999f * kCrops.size())];
   }
   const float altitude = place.y / setting_.hillHeight + 0.25f * (Noise(place, 140, 2) - 0.5f);
-  if (setting_.relief == Relief::Peaks && altitude + 0.2f * normal.y > 0.6f) return kWhite;
+  if (setting_.relief == Relief::Peaks && altitude + 0.2f * normal.y > 0.54f) return kWhite;
+  if (setting_.relief == Relief::Mesas && normal.y < 0.85f)
+    return Brightened(setting_.summit, 0.85f + 0.35f * Noise(place, 30, 1));
   const uint32_t low = MixColors(setting_.land, setting_.slope, Ramp(place.y, 0, 25));
   return MixColors(low, setting_.summit, Ramp(altitude + 0.3f * (1 - normal.y), 0.12f, 0.36f));
 }

@@ -2,6 +2,7 @@
 #include "tools/scenery/pictures/pictures.h"
 #include "tools/scenery/props/furniture.h"
 #include "tools/scenery/solids.h"
+#include "tools/scenery/world/sunlight.h"
 #include "tools/scenery/world/world.h"
 
 namespace {
@@ -10,6 +11,7 @@ constexpr float kStripeLength = 8;
 // The surface reaches this far beyond the lines that the horses keep to.
 constexpr float kMargin = 0.9f;
 constexpr float kRailHeight = 1.15f;
+constexpr float kRailSetBack = 0.45f;
 constexpr float kRoadEdge = -10.2f;
 constexpr float kFarRoadEdge = -13.8f;
 constexpr uint32_t kGravel = 0xFFD2C6A8;
@@ -73,13 +75,13 @@ void LayVerges(Site& site, int stripe) {
   };
   lawn(kRoadEdge, -kMargin);
   lawn(kTrackWidth + kMargin, Terrain::kVerge);
-  site.Add(Finish::Plain, Sweep(site, stripe, {{kFarRoadEdge}, {kRoadEdge}}).Paint(kGravel));
+  site.AddGround(Sweep(site, stripe, {{kFarRoadEdge}, {kRoadEdge}}).Paint(kGravel));
 }
 
 // `away` is the side on which the posts stand, leaning over so that no horse can strike them.
 void RaiseRail(Site& site, int stripe, float edge, float away, int posts) {
   constexpr float kHalf = 0.075f;
-  const float line = edge + away * 0.45f;
+  const float line = edge + away * kRailSetBack;
   Shape rail = Sweep(site, stripe,
                      {{line, kRailHeight - kHalf},
                       {line - kHalf, kRailHeight},
@@ -97,6 +99,15 @@ void RaiseRail(Site& site, int stripe, float edge, float away, int posts) {
   // White paint stays bright in the shade.
   for (MshVertex& vertex : rail.vertices) vertex.normal = (vertex.normal + kUp * 0.9f).Normalized();
   site.Place(rail);
+}
+
+// It falls on the surface or on the verge, as the track turns under the sun.
+void ShadeRail(Site& site, int stripe) {
+  Shape shadow = Sweep(site, stripe, {{-kRailSetBack - 0.06f}, {-kRailSetBack + 0.06f}});
+  const Vector3 shift = ShadowOf(kUp * kRailHeight);
+  const bool isOnTrack = shift.Dot(site.layout.At(StripeStart(site, stripe + 0.5f)).outward) > kRailSetBack - kMargin;
+  const uint32_t ground = isOnTrack ? ColorOf(site.course.surface) : site.setting.lawn;
+  site.AddGround(shadow.Transform(Pose(shift)).Paint(MixColors(ground, InShadow(ground), 0.7f)));
 }
 
 void PlantHedge(Site& site, int stripe, float fromRail, float height) {
@@ -131,6 +142,7 @@ void LayTrack(Site& site) {
     LayVerges(site, stripe);
     RaiseRail(site, stripe, 0, -1, site.isDetailed ? 3 : 2);
     RaiseRail(site, stripe, kTrackWidth, 1, 1);
+    if (site.isDetailed) ShadeRail(site, stripe);
     const bool isByTheSea =
         site.setting.relief == Relief::Coast && site.layout.At(StripeStart(site, stripe)).outward.z > 0.5f;
     PlantHedge(site, stripe, Terrain::kVerge, isByTheSea ? 0.3f : 1.3f);

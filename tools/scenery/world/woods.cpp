@@ -30,7 +30,7 @@ void PlantClose(Site& site, const Stock& stock, const Vector3& foot, float fromT
   const float scale = site.dice.Between(0.8f, 1.25f);
   if (!site.Claim(foot, stock.radius * scale * 0.6f)) return;
   site.Place(site.dice.Pick(stock.close), Pose(foot, foot.x, scale));
-  if (site.isDetailed) site.CastShadow(foot, stock.radius * scale * 0.9f, stock.radius * scale * 0.6f, fromTrack);
+  if (site.isDetailed) site.CastShadow(foot, stock.radius * scale * 0.9f, stock.radius * scale * 0.5f, fromTrack);
 }
 
 // In small groups of a kind, on both sides of the track.
@@ -42,8 +42,8 @@ void PlantGroves(Site& site, const std::vector<Stock>& nursery) {
     for (int left = 2 + site.dice.Below(3); left > 0; --left) {
       const float distance = middle + site.dice.Between(-16, 16);
       const float fromTrack = 21 + site.dice.Between(0, 20);
-      const Vector3 foot = grove % 3 == 0 ? site.layout.At(distance).Beside(-fromTrack)
-                                          : site.terrain.At(distance / site.layout.LapLength(), fromTrack - 11);
+      const Vector3 foot = grove % 5 < 2 ? site.layout.At(distance).Beside(-fromTrack)
+                                         : site.terrain.At(distance / site.layout.LapLength(), fromTrack - 11);
       PlantClose(site, stock, foot, fromTrack);
     }
   }
@@ -51,7 +51,7 @@ void PlantGroves(Site& site, const std::vector<Stock>& nursery) {
 
 // Thickest near the course, and thinning out up the hills.
 void PlantWoods(Site& site, const std::vector<Stock>& nursery) {
-  constexpr float kTreeLine = 190;
+  constexpr float kTreeLine = 110;
   for (int wood = 0; wood < site.Afford(85 * site.setting.woodedness); ++wood) {
     const float share = site.dice.Between(0, 1);
     const float beyond = 65 + 620 * std::pow(site.dice.Between(0, 1), 2.4f);
@@ -60,7 +60,7 @@ void PlantWoods(Site& site, const std::vector<Stock>& nursery) {
       const float along = site.dice.Between(-0.009f, 0.009f);
       const Vector3 foot = site.terrain.At(share + along, beyond + site.dice.Between(-18, 18));
       const Stock& stock = site.dice.Chance(0.7f) ? commonest : site.dice.Pick(nursery);
-      const float scale = site.dice.Between(1, 1.5f) + beyond / 1200;
+      const float scale = site.dice.Between(0.8f, 1.2f) + beyond / 1200;
       if (foot.y < kTreeLine) site.PlaceIfFree(site.dice.Pick(stock.distant), Pose(foot, foot.x, scale), 2.5f);
     }
   }
