@@ -121,7 +121,8 @@ Canvas PaintSmoke() {
 
 Canvas PaintRain() {
   Canvas canvas(64, 64);
-  canvas.Fill(
-      [](Point p) { return WithAlpha(0xFFE4ECF4, 0.85f * std::sin(p.x * kPi / 64) * std::sin(p.y * kPi / 64)); });
+  canvas.Fill([](Point p) {
+    return WithAlpha(0xFFE4ECF4, 0.6f * std::pow(std::sin(p.x * kPi / 64), 2.0f) * std::sin(p.y * kPi / 64));
+  });
   return canvas;
 }

@@ -43,6 +43,10 @@ void RaiseStand(Site& site, const Matrix4& placement, int bays, int steps) {
 
   site.Place(stand.Structure(), placement);
   site.Add(Finish::Crowd, stand.Spectators(site.dice), placement);
+  for (int bay = 0; bay < bays; ++bay) {
+    const Vector3 onTheWall = {(bay + 0.5f) * Grandstand::kBayWidth - stand.Width() / 2, 0, -0.4f};
+    RaiseBoard(site, Advert(bay), 6.4f, 0.4f, Pose(onTheWall) * placement);
+  }
 }
 
 void RaiseStands(Site& site) {
@@ -62,7 +66,7 @@ void RaiseStands(Site& site) {
 
 void GatherCrowd(Site& site, float nearest, float farthest, int cards) {
   // Most of them look up the straight, where the horses come from.
-  const float towardTheBend = (site.course.hand == Hand::Right) == (nearest < 0) ? 0.8f : -0.8f;
+  const float towardTheBend = (site.course.hand == Hand::Right) == (nearest < 0) ? 0.55f : -0.55f;
   for (int card = 0; card < site.Afford(cards); ++card) {
     const float distance = Lerp(kEnclosureEnd, kEnclosureStart, std::pow(site.dice.Between(0, 1), 1.3f));
     const Matrix4 placement = site.Trackside(distance, site.dice.Between(nearest, farthest));

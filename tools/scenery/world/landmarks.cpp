@@ -60,10 +60,10 @@ void RaiseVillage(Site& site, float lapShare, int houses) {
 
 void RaiseCity(Site& site) {
   constexpr std::array<uint32_t, 5> kFacades = {0xFFE9E4DA, 0xFF9DB8CE, 0xFFD9BFA0, 0xFF7F98B2, 0xFFC98F74};
-  Strew(site, {.count = 46, .nearest = 70, .farthest = 110, .radius = 20}, [&] {
+  Strew(site, {.count = 38, .nearest = 70, .farthest = 110, .radius = 20}, [&] {
     return House(30, 11, 4, {site.dice.Pick(kFacades), site.setting.masonry.roof});
   });
-  Strew(site, {.count = 130, .nearest = 260, .farthest = 800, .radius = 30}, [&] {
+  Strew(site, {.count = 110, .nearest = 260, .farthest = 800, .radius = 30}, [&] {
     const float width = site.dice.Between(26, 44);
     const int floors = 10 + ToInt(48 * std::pow(site.dice.Between(0, 1), 2.5f));
     return Skyscraper(width, floors, site.dice.Pick(kFacades));
@@ -108,8 +108,8 @@ void RaiseLandmarks(Site& site) {
       break;
     case CourseSetting::Seaside:
       RaiseMonument(site, Chateau(masonry), pastThePost, 110);
-      RaiseVillage(site, pastThePost + 0.05f, 30);
-      RaiseVillage(site, -0.2f, 30);
+      RaiseVillage(site, pastThePost + 0.05f, 22);
+      RaiseVillage(site, -0.2f, 22);
       break;
     case CourseSetting::Mountains:
       RaiseMonument(site, Church({kWhite, kRed}), pastThePost, 110);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kGrassRepeat = 7;
 constexpr float kNearTile = 170;
-constexpr float kFarTile = 700;
+constexpr float kFarTile = 600;
 // From the middle of the course.
 constexpr float kFarAway = 640;
 
@@ -49,7 +49,7 @@ Site::Site(const Course& plan, WorldDetail detail)
       layout(plan),
       setting(SettingOf(plan.setting)),
       isDetailed(detail == WorldDetail::High),
-      terrain(layout, setting, SeedOf(plan), isDetailed ? 144 : 84),
+      terrain(layout, setting, SeedOf(plan), isDetailed ? 144 : 72),
       dice(SeedOf(plan)) {}
 
 Matrix4 Site::Trackside(float distance, float fromRail) const {

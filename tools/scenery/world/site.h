@@ -17,7 +17,7 @@ class Site {
   Site(const Course& plan, WorldDetail detail);
 
   // Of a number of things, those that this level of detail can afford.
-  int Afford(float count) const { return RoundToInt(isDetailed ? count : count * 0.45f); }
+  int Afford(float count) const { return RoundToInt(isDetailed ? count : count * 0.36f); }
   // Metres from the inside rail, negative in the infield. The model's front is toward the track.
   Matrix4 Trackside(float distance, float fromRail) const;
   // In the country, with its front toward the middle of the course.

@@ -18,7 +18,7 @@ uint32_t Sunlit(const MshVertex& vertex) {
 
 uint32_t Hazed(uint32_t color, const Vector3& place) {
   const float depth = std::hypot(place.x * 0.8f, place.z) - 380;
-  return depth > 0 ? MixColors(color, 0xFFAFCBE6, 0.62f * (1 - std::exp(-depth / 1150))) : color;
+  return depth > 0 ? MixColors(color, 0xFFAFCBE6, 0.55f * (1 - std::exp(-depth / 1150))) : color;
 }
 
 uint32_t InShadow(uint32_t color) { return ColorModulate(color, 0xFFA0AAB8); }

@@ -4,6 +4,7 @@
 #include "tools/paint/paint.h"
 #include "tools/scenery/colors.h"
 #include "tools/scenery/solids.h"
+#include "tools/scenery/world/sunlight.h"
 
 namespace {
 
@@ -124,7 +125,12 @@ Shape Terrain::Hills() const {
     Vector3 centre;
     for (const int corner : triangle) centre += hills.vertices[corner].position * (1 / 3.0f);
     const uint32_t color = HillColor(centre, hills.vertices[triangle[0]].normal);
-    for (const int corner : triangle) hills.vertices[corner].color = color;
+    for (const int corner : triangle) {
+      MshVertex& vertex = hills.vertices[corner];
+      vertex.color = color;
+      // Snow gleams even where it faces away from the sun.
+      if (color == kWhite) vertex.normal = (vertex.normal + kToSun).Normalized();
+    }
   }
   return hills;
 }

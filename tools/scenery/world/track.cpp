@@ -127,11 +127,9 @@ void MarkFinish(Site& site) {
       Finish::Plain,
       Facet({{-0.2f, 0.015f, 0}, {-0.2f, 0.015f, kTrackWidth}, {0.2f, 0.015f, kTrackWidth}, {0.2f, 0.015f, 0}}, kCream),
       Facing(line.rail, -line.outward));
-  for (const float side : {-1.0f, 1.0f}) {
-    // Turned half way, for the riders and the stands alike.
-    const Vector3 foot = line.Beside(side < 0 ? -2 : kTrackWidth + 1.6f);
-    site.Place(WinningPost(site.setting.accent), Facing(foot, -line.forward - line.outward * (side * 0.7f)));
-  }
+  // Turned half way, for the riders and the stands alike. Its fellow stays below the camera that watches the line.
+  site.Place(WinningPost(site.setting.accent), Facing(line.Beside(-2), line.outward * 0.7f - line.forward));
+  site.Place(MarkerPole(kRed), Pose(line.Beside(kTrackWidth + 1.2f)));
 }
 
 }  // namespace
@@ -140,7 +138,7 @@ void LayTrack(Site& site) {
   for (int stripe = 0; stripe < StripeCount(site); ++stripe) {
     LaySurface(site, stripe);
     LayVerges(site, stripe);
-    RaiseRail(site, stripe, 0, -1, site.isDetailed ? 3 : 2);
+    RaiseRail(site, stripe, 0, -1, site.isDetailed ? 3 : 1);
     RaiseRail(site, stripe, kTrackWidth, 1, 1);
     if (site.isDetailed) ShadeRail(site, stripe);
     const bool isByTheSea =
