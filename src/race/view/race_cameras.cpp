@@ -4,9 +4,8 @@
 
 #include "core/numbers.h"
 #include "core/random.h"
-#include "race/simulation/race_horse.h"
 #include "race/simulation/race_setup.h"
-#include "race/simulation/race_track.h"
+#include "race/simulation/race_world.h"
 #include "race/view/track_frame.h"
 
 namespace {
@@ -16,6 +15,8 @@ constexpr float kScreenAspect = 1.3333f;
 constexpr float kOrbitTargetHeight = 1.5f;
 // Radians from straight behind, toward the outside: far enough to see the horse's stride, and the rail ahead of it.
 constexpr float kQuarterView = 0.32f;
+// Behind the middle of a horse that draws a sulky.
+constexpr float kMiddleOfRig = 1.0f;
 constexpr float kStandBack = 1.2f;
 constexpr float kAimSlope = 0.08f;
 constexpr float kCameraBeyondEdge = 3.0f;
@@ -36,6 +37,7 @@ void RaceViewport::MoveOrbit(float sideways, float upward, float nearer) {
 
 void RaceViewport::OrbitAround(const RaceHorse& horse) {
   orbit.target = horse.worldMatrix.Position() + Vector3{0, kOrbitTargetHeight, 0};
+  if (horse.World().Type() == RaceType::HarnessTrot) orbit.target -= horse.motion.tangent * kMiddleOfRig;
   // Taken at their word, the mouse's values would put the eye inside the near plane, and the tilt would swing it round
   // the world's origin. They are read as a zoom that ends at the usual view, and as metres of extra height.
   MshOrbitCamera eye = orbit;
