@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "core/bytes.h"
+#include "core/log.h"
+#include "platform/files.h"
+#include "schema/game_codes.h"
+#include "tests/play/harness/player.h"
+#include "tests/support/project_paths.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr float kSun = 0.1f;
+constexpr float kRain = 0.9f;
+// The shortest race that has a hedge, at 425 m.
+constexpr int kDistance = 1000;
+
+class Race : public testing::Test {
+ protected:
+  ~Race() override {
+    EXPECT_THAT(player.Complaints(), IsEmpty());
+    EXPECT_THAT(player.Output(), Not(ContainsRegex("cannot be opened|not found|[Mm]issing")));
+  }
+
+  void OpenCard(RaceType type, float weather = kSun, const std::string& script = "func void Staged_OnCard() {}") {
+    const Bytes staging = platform::ReadFile(SourcePath("tests/play/staged_race.znd")).value_or(Bytes());
+    player.AddScript(std::string(AsText(staging)) + script,
+                     FormatText("StageRace(%d, %d, %.1f);", static_cast<int>(type), kDistance, weather));
+    player.Begin();
+    player.WaitForScreen("race card");
+  }
+
+  void Go(const std::string& how) {
+    player.Click(how);
+    player.WaitForScreen("race");
+  }
+
+  bool Noted(const std::string& note) const { return player.Output().find("staged: " + note) != std::string::npos; }
+
+  void WaitForNote(const std::string& note) {
+    player.WaitUntil(note, [&] { return Noted(note); });
+  }
+
+  // In whole metres a second, away from the start and the finish.
+  int SlowestSpeed() {
+    const std::string note = "staged: slowest ";
+    WaitForNote("slowest ");
+    const std::string output = player.Output();
+    return std::stoi(output.substr(output.find(note) + note.size()));
+  }
+
+  Player player{{640, 480}};
+};
+
+class EveryRace : public Race, public testing::WithParamInterface<std::tuple<RaceType, float>> {};
+
+// Someone who touches nothing but the game's speed neither stops, nor runs out, nor breaks gait.
+TEST_P(EveryRace, IsRiddenFromTheStartToTheResults) {
+  const auto [type, weather] = GetParam();
+  OpenCard(type, weather);
+  EXPECT_THAT(player.Look().AllText(), HasSubstr(weather == kRain ? "Rain" : "Sunny"));
+  Go(type == RaceType::HarnessTrot ? "Drive" : "Ride");
+  player.PressKey("f f f");
+
+  player.WaitForScreen("results");
+  EXPECT_THAT(player.Output(), HasSubstr("Player 1 take control"));
+  EXPECT_THAT(SlowestSpeed(), AllOf(testing::Ge(9), testing::Le(20)));
+  EXPECT_THAT(player.Look().AllText(),
+              AllOf(HasSubstr("Per kilometre"), HasSubstr("“"), Not(HasSubstr("Disqualified"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryRace,
+                         testing::Combine(testing::Values(RaceType::Flat, RaceType::Obstacles, RaceType::MountedTrot,
+                                                          RaceType::HarnessTrot),
+                                          testing::Values(kSun, kRain)));
+
+TEST_F(Race, TheKeysReachTheHorseAndAMissedHedgeDoesNotStopIt) {
+  OpenCard(RaceType::Obstacles);
+  Go("Ride");
+  player.Send("keydown Left");
+  WaitForNote("away");
+  player.WaitUntil("a stroke of the whip", [&] {
+    player.PressKey("space");
+    return Noted("whipped");
+  });
+  player.PressKey("--repeat 8 Down");
+  WaitForNote("eased");
+  WaitForNote("far left");
+  player.Send("keyup Left");
+  WaitForNote("hedge missed");
+  WaitForNote("hedge behind");
+
+  player.PressKey("Escape");
+  player.Click("Skip to the result");
+  player.WaitForScreen("results");
+  EXPECT_GE(SlowestSpeed(), 9);
+}
+
+TEST_F(Race, AWatchedHorseIsTheJockeysToRideAndStillTheOwners) {
+  OpenCard(RaceType::Flat);
+  Go("Watch");
+  EXPECT_FALSE(player.Look().Find("Energy"));
+  player.Fumble(1, 25, {"Esc", "Skip to the result", "Continue", "Back"});
+  if (player.Look().screen == "race") player.PressKey("Escape");
+  if (player.Look().screen == "race pause") player.Click("Skip to the result");
+
+  player.WaitForOutput("screen: results");
+  EXPECT_THAT(player.Output(), AllOf(HasSubstr("Player 1 spectator"), HasSubstr("staged: own entry kept")));
+}
+
+// Each type of bet is made on the first three horses, which are then made to finish in that order.
+TEST_F(Race, EveryBetPaysWhatItsSlipPromisedAndBadOnesAreRefused) {
+  OpenCard(RaceType::Flat, kSun, R"(
+    func void Expect(i32x holds, szx what) { if (!holds) println("staged: wrong " + what); }
+
+    func void TryBet(i32x type) {
+      var i32x before, promised;
+      Bets_Clear();
+      before = Bets_Money(1);
+      promised = Bets_BestReturn(type, kOddsBookmaker, Bets_Picks(type, 1, 2, 3)) * 100;
+      Expect(Bets_Take(1, type, kOddsBookmaker, 100, 1, 2, 3) == 0 && Bets_Money(1) == before - 100, "stake");
+      Reunions_CalculeGains();
+      Expect(promised > 100 && abs(Bets_Money(1) - before + 100 - promised) <= 1, "return of " + itoa(type));
+    }
+
+    func void TryBadBets() {
+      Bets_Clear();
+      SetDbInt("Joueurs.Tresorerie", 1, 500);
+      Bets_Take(1, kBetWin, kOddsTote, 501, 1, 0, 0);
+      Bets_Take(1, kBetWin, kOddsTote, -100, 1, 0, 0);
+      Bets_Take(1, kBetWin, kOddsTote, 100, 21, 0, 0);
+      Bets_Take(1, kBetTrio, kOddsTote, 100, 1, 2, 1);
+      Bets_Take(1, 9, kOddsTote, 100, 1, 2, 3);
+      Bets_Take(1, kBetWin, 3, 100, 1, 0, 0);
+      Bets_Take(7, kBetWin, kOddsTote, 100, 1, 0, 0);
+      while (cardOddsTime > 0) Card_MoveOdds();
+      Bets_Take(1, kBetWin, kOddsTote, 100, 1, 0, 0);
+      Expect(Bets_Money(1) == 500 && DbRowCount("Paris") == 0, "refusal");
+    }
+
+    func void Staged_OnCard() {
+      var i32x number = 1;
+      while (number <= 3) {
+        SetEntryInt("Classement", EntryOfNumber(number, GetCurrentRaceId()), number);
+        number = number + 1;
+      }
+      number = kBetWin;
+      while (number <= kBetTrioInOrder) {
+        TryBet(number);
+        number = number + 1;
+      }
+      TryBadBets();
+      println("staged: bets tried");
+    }
+  )");
+  WaitForNote("bets tried");
+  EXPECT_THAT(player.Output(), Not(HasSubstr("staged: wrong")));
+  EXPECT_TRUE(player.WaitFor("Place the bet").refused);
+}
+
+}  // namespace
