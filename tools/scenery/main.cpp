@@ -24,10 +24,9 @@ bool WritePictures(const std::vector<Course>& courses) {
   return written;
 }
 
-bool WriteWorlds(const std::vector<Course>& courses, WorldDetail detail, const std::string& folder) {
-  return std::ranges::all_of(courses, [&](const Course& course) {
-    return WriteScene(BuildWorld(course, detail), folder + course.name + ".msh");
-  });
+bool WriteWorlds(const Course& course) {
+  return WriteScene(BuildWorld(course, WorldDetail::High), "msh/hippo/worlds/" + course.name + ".msh") &&
+         WriteScene(BuildWorld(course, WorldDetail::Low), "msh/hippo/worlds/lod_bas/" + course.name + ".msh");
 }
 
 }  // namespace
@@ -41,7 +40,8 @@ int main(int argc, char** argv) {
   }
   const std::optional<std::vector<Course>> courses = ReadCourses(argv[1]);
   if (!courses || !WriteBlocks() || !WriteFlags()) return 1;
-  auto full = std::async(std::launch::async, WriteWorlds, *courses, WorldDetail::High, "msh/hippo/worlds/");
-  auto light = std::async(std::launch::async, WriteWorlds, *courses, WorldDetail::Low, "msh/hippo/worlds/lod_bas/");
-  return WritePictures(*courses) && WriteSky() && full.get() && light.get() ? 0 : 1;
+  std::vector<std::future<bool>> jobs;
+  jobs.push_back(std::async(std::launch::async, WriteSky));
+  for (const Course& course : *courses) jobs.push_back(std::async(std::launch::async, WriteWorlds, course));
+  return WritePictures(*courses) && std::ranges::all_of(jobs, [](auto& job) { return job.get(); }) ? 0 : 1;
 }

@@ -96,13 +96,13 @@ Canvas PaintBrush() { return Thicket(0xFF4E3826, 0xFFA07C4C, Path::Rectangle(-0.
 Canvas PaintFlowers() {
   constexpr int kBedWidth = 256, kBedHeight = kBedWidth / kFlowerVarieties * 2;
   constexpr std::array<std::array<uint32_t, 2>, kFlowerVarieties> kBlossoms = {
-      {{kRed, kWhite}, {kYellow, 0xFFF0852D}, {0xFFF08CB8, kWhite}, {0xFF9A78E0, kYellow}}};
+      {{kRed, kWhite}, {kYellow, 0xFFF0852D}, {0xFFFF6FA0, 0xFFFFB0CC}, {kWhite, kYellow}}};
   const Canvas leaves = PaintLeaves();
   Canvas canvas(kBedWidth, kBedHeight * kFlowerVarieties);
   canvas.Fill([&](Point p) { return leaves.At(ToInt(p.x * 2) % leaves.Width(), ToInt(p.y * 2) % leaves.Height()); });
   Dice dice(2);
   for (int variety = 0; variety < kFlowerVarieties; ++variety) {
-    for (int flower = 0; flower < 800; ++flower) {
+    for (int flower = 0; flower < 1100; ++flower) {
       const Point place = {dice.Between(0, kBedWidth), (variety + dice.Between(0.03f, 0.97f)) * kBedHeight};
       canvas.Fill(Path::Ellipse(place, 2.7f, 3.2f), kBlossoms[variety][flower % 6 == 0]);
     }

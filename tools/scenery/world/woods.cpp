@@ -51,7 +51,7 @@ void PlantGroves(Site& site, const std::vector<Stock>& nursery) {
 
 // Thickest near the course, and thinning out up the hills.
 void PlantWoods(Site& site, const std::vector<Stock>& nursery) {
-  constexpr float kTreeLine = 110;
+  const float treeLine = std::min(site.setting.hillHeight * 0.55f, 110.0f);
   for (int wood = 0; wood < site.Afford(85 * site.setting.woodedness); ++wood) {
     const float share = site.dice.Between(0, 1);
     const float beyond = 65 + 620 * std::pow(site.dice.Between(0, 1), 2.4f);
@@ -61,7 +61,7 @@ void PlantWoods(Site& site, const std::vector<Stock>& nursery) {
       const Vector3 foot = site.terrain.At(share + along, beyond + site.dice.Between(-18, 18));
       const Stock& stock = site.dice.Chance(0.7f) ? commonest : site.dice.Pick(nursery);
       const float scale = site.dice.Between(0.8f, 1.2f) + beyond / 1200;
-      if (foot.y < kTreeLine) site.PlaceIfFree(site.dice.Pick(stock.distant), Pose(foot, foot.x, scale), 2.5f);
+      if (foot.y < treeLine) site.PlaceIfFree(site.dice.Pick(stock.distant), Pose(foot, foot.x, scale), 2.5f);
     }
   }
 }
