@@ -63,12 +63,13 @@ function(brevanor_content name)
 endfunction()
 
 # brevanor_tests(<name> <libraries>...): the current folder of tests/, as the program <name>_tests, labelled <name>.
+# The folder may set test_properties first.
 function(brevanor_tests name)
   brevanor_sources(sources)
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE test_support ${ARGN} GTest::gtest_main)
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS ${name})
+                       PROPERTIES LABELS ${name} ${test_properties})
 endfunction()
 
 # brevanor_bench(<name> <libraries>...): bench/<name>_bench.cpp.

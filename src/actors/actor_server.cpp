@@ -1,5 +1,7 @@
 #include "actors/actor_server.h"
 
+#include <algorithm>
+
 #include "actors/net_actor_state.h"
 #include "core/log.h"
 #include "net/net_system.h"
@@ -52,6 +54,10 @@ std::optional<int> ActorServer::IdentifyUser(const std::string& /*name*/, const 
     if (peer->Destination() == sender) return peer->GetId();
   }
   return ++lastId_;
+}
+
+int ActorServer::GetConnectCount() const {
+  return static_cast<int>(std::ranges::count_if(connectedIds_, [this](int id) { return IsPlayer(id); }));
 }
 
 void ActorServer::SendActorState(NetActorState& state, float stamp) {

@@ -24,8 +24,9 @@ class ActorServer : public ActorUDPEndpoint {
   void SendActorState(NetActorState& state, float stamp);
   void RemoveClient(int id);
 
-  // How many different players have connected. One who has left still counts, so a race does not stop for them.
-  int GetConnectCount() const { return static_cast<int>(connectedIds_.size()); }
+  // How many of the players have connected. One who has left counts for as long as they are a player, so that a race
+  // neither stops for them nor takes them for someone who is still awaited.
+  int GetConnectCount() const;
 
   // Runs again each time the client repeats its name. Nothing can be sent to that client yet.
   virtual void OnClientConnected(int /*id*/) {}
@@ -34,6 +35,7 @@ class ActorServer : public ActorUDPEndpoint {
  protected:
   // The player's id, or none to refuse. By default everyone is welcome, and each address and port is a player.
   virtual std::optional<int> IdentifyUser(const std::string& name, const std::string& address, uint16_t port);
+  virtual bool IsPlayer(int /*id*/) const { return true; }
 
  private:
   Net_CUDPClient& FindOrAddPeer(int id, const std::string& name);

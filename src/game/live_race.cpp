@@ -51,7 +51,10 @@ void GameServer::ConnectPlayer(int player, const Net_CClient* connection) {
 }
 
 void GameServer::RemoveClient(int player) {
-  if (live_.serverActor) live_.serverActor->RemoveClient(player);
+  if (!live_.serverActor) return;
+  live_.serverActor->RemoveClient(player);
+  // A player who leaves while loading is no client yet, but already has a horse.
+  live_.serverActor->OnClientDeleted(player);
 }
 
 void GameServer::StepRace(float dt, int steps) {

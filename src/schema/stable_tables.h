@@ -28,6 +28,7 @@ struct PlayerTable : GameTable {
 
   Field<int> id{*this, "Joueur_ID"};
   Field<std::string> login{*this, "Login"};
+  Field<std::string> address{*this, "Address"};
   Field<int> stable{*this, "fkIDEcurie"};
   Field<int> location{*this, "fkIDLieu"};
   Field<float> renown{*this, "Renom"};

@@ -98,6 +98,14 @@ TEST_F(LiveRaces, LetGoOfAClientWorldThatIsDeleted) {
   EXPECT_EQ(server.GetServerWorld()->RaceTime(), kStep);
 }
 
+TEST_F(LiveRaces, GiveTheComputerTheHorseOfAPlayerWhoLeavesWhileLoading) {
+  server.SetNetwork(network.system, {.serverPort = FreeUdpPort()});
+  server.CreateLiveRace(true);
+  ASSERT_TRUE(server.GetHostedHorse(0)->IsPlayerControlled());
+  server.RemoveClient(1);
+  EXPECT_FALSE(server.GetHostedHorse(0)->IsPlayerControlled());
+}
+
 TEST_F(LiveRaces, ReachAJoiningMachine) {
   Machine guest;
   const ActorSettings ports = {.serverPort = FreeUdpPort(), .clientPort = FreeUdpPort()};

@@ -233,6 +233,27 @@ TEST_F(Actors, GiveAGuestTheirHorseAndTakeItBackWhenTheyLeave) {
   EXPECT_TRUE(log_.Contains("Player 2 spectator."));
 }
 
+TEST_F(Actors, TakeALoginOnlyFromItsPlayersAddress) {
+  NetworkedRace net;
+  net.race.joins.players.address.Set(net.guestKey, "127.0.0.1");
+  EXPECT_FALSE(net.server.OnDatagram("127.0.0.2", 9, AsBytes("guest", 6)));
+  net.Join();
+}
+
+TEST_F(Actors, WaitForAPlayerWhoIsLoadingThoughAnotherHasComeAndGone) {
+  NetworkedRace net;
+  const int late = net.race.AddPlayer("late", 3);
+  net.Join();
+  net.server.RemoveClient(net.guestKey);
+  net.race.joins.players.Delete(net.guestKey);
+  net.race.world->Advance(kStep, 1);
+  EXPECT_EQ(net.race.world->RaceTime(), 0);
+
+  net.race.joins.players.Delete(late);
+  net.race.world->Advance(kStep, 1);
+  EXPECT_EQ(net.race.world->RaceTime(), kStep);
+}
+
 TEST_F(Actors, KeepTheShownHorsesNearTheTrueOnesThoughStatesAreLost) {
   platform::ManualClock clock(1000);
   NetworkedRace net;

@@ -15,12 +15,17 @@ RaceHorse* HorseOfPlayer(RaceGame& game, int player) {
 
 }  // namespace
 
-std::optional<int> RaceServerActor::IdentifyUser(const std::string& name, const std::string& /*address*/,
+std::optional<int> RaceServerActor::IdentifyUser(const std::string& name, const std::string& address,
                                                  uint16_t /*port*/) {
   const PlayerTable& players = game_.Joins().players;
   const Keys matches = Where(players.All(), players.login, name);
-  return matches.empty() ? std::nullopt : std::optional(matches.front());
+  if (matches.empty()) return std::nullopt;
+  // A login is no secret, and whoever gives it is sent that player's states from then on.
+  const std::string expected = players.address[matches.front()];
+  return expected.empty() || expected == address ? std::optional(matches.front()) : std::nullopt;
 }
+
+bool RaceServerActor::IsPlayer(int player) const { return game_.Joins().players.Has(player); }
 
 void RaceServerActor::OnClientConnected(int player) {
   RaceHorse* horse = HorseOfPlayer(game_, player);

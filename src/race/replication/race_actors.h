@@ -5,7 +5,8 @@
 
 class RaceGame;
 
-// The host's end: knows players by their login, and gives each the horse that is entered for them.
+// The host's end: knows players by their login and, where Joueurs has one, their address. Gives each the horse that is
+// entered for them.
 class RaceServerActor final : public ActorServer {
  public:
   RaceServerActor(RaceGame& game, Net_CSystem& network, const ActorSettings& settings = {})
@@ -17,6 +18,7 @@ class RaceServerActor final : public ActorServer {
 
  private:
   std::optional<int> IdentifyUser(const std::string& name, const std::string& address, uint16_t port) override;
+  bool IsPlayer(int player) const override;
 
   RaceGame& game_;
 };

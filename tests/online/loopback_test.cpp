@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "core/bytes.h"
+#include "platform/files.h"
+#include "tests/play/harness/cup_steps.h"
+#include "tests/play/harness/private_network.h"
+#include "tests/support/project_paths.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// Two games on one machine.
+class Loopback : public testing::Test {
+ protected:
+  Loopback() {
+    if (PrivateNetwork::IsAvailable()) launcher = network.emplace().Launcher();
+    ShortenCups(host);
+  }
+
+  ~Loopback() override {
+    for (const Player* player : both) {
+      EXPECT_THAT(player->Complaints(), IsEmpty());
+      EXPECT_THAT(player->Output() + player->ReadFile("Database/Local.zdb"), Not(HasSubstr("secret")));
+    }
+  }
+
+  void BeginHosting() {
+    host.Begin({"-host", "-login", "Anna", "-password", "secret", "-mode", "2"}, launcher);
+    host.WaitForScreen("lobby");
+  }
+
+  void ExpectGuestToBeTold(const std::string& text) {
+    guest.WaitForText(text);
+    guest.Click("OK");
+    guest.WaitForScreen("network");
+  }
+
+  std::optional<PrivateNetwork> network;
+  std::vector<std::string> launcher;
+  Player host{{640, 480}};
+  Player guest{{640, 480}};
+  const std::vector<Player*> both = {&host, &guest};
+};
+
+TEST_F(Loopback, AGuestIsToldWhyTheyCannotPlay) {
+  guest.Begin({"-join", "127.0.0.1", "-login", "ANNA", "-password", "guess"}, launcher);
+  ExpectGuestToBeTold("No game answers");
+  BeginHosting();
+  guest.Click("Join");
+  ExpectGuestToBeTold("not the password");
+  guest.Fill("password", "secret");
+  EXPECT_THAT(guest.Look().AllText(), Not(HasSubstr("secret")));
+  guest.Click("Join");
+  ExpectGuestToBeTold("has that name already");
+
+  guest.Fill("login", "Bert");
+  guest.Click("Join");
+  guest.Click("Ready");
+  host.Click("Start");
+  guest.WaitForScreen("race card");
+  guest.PressKey("Escape");
+  guest.Click("Yes");
+  guest.Click("Join");
+  ExpectGuestToBeTold("has begun");
+
+  host.PressKey("Escape");
+  host.Click("Yes");
+  host.Click("Host a game");
+  host.WaitForScreen("lobby");
+  guest.Click("Join");
+  guest.WaitFor("Ready");
+  host.Kill();
+  ExpectGuestToBeTold("The host has left");
+}
+
+TEST_F(Loopback, HostAndGuestFinishACupAndAgreeOnEverything) {
+  BeginHosting();
+  guest.Begin({"-join", "127.0.0.1", "-login", "Bert", "-password", "secret"}, launcher);
+  guest.Click("Night Ferry");
+  host.WaitUntil("the guest's choice", [&] { return ValueBeside(host, "Bert") == "Night Ferry"; });
+  guest.Click("Ready");
+  host.Click("Start");
+
+  // The guest backs their own horse, and then holds it to a walk.
+  guest.Click("Place the bet");
+  guest.WaitForText("My bets (1)");
+  host.WaitForText("My bets (0)");
+  AllPress(both, "Ride", "race");
+  guest.Send("key --delay 1 --repeat 60 --repeat-delay 1 Down");
+  ExpectSameOutcome(both, {"Anna", "Bert"});
+  EXPECT_THAT(RowsOf(guest, "standings").back(), HasSubstr("Night Ferry|Bert|0|0|"));
+  EXPECT_THAT(ValueBeside(host, "Bert"), ContainsRegex("^€4,[0-9]{3}$"));
+
+  AllPress(both, "Next race", "race card");
+  guest.WaitForText("My bets (0)");
+  AllPress(both, "Ride", "race");
+  ExpectSameOutcome(both, {"Anna", "Bert"});
+  guest.WaitForText("Cup winner");
+
+  AllPress(both, "Another cup", "lobby");
+  guest.WaitForText("Hedgerow Cup");
+  guest.PressKey("alt+F4");
+  EXPECT_EQ(guest.WaitForExit(), 0);
+  host.WaitForText("Waiting for players");
+  host.PressKey("alt+F4");
+  EXPECT_EQ(host.WaitForExit(), 0);
+}
+
+TEST_F(Loopback, TheHostBelievesNothingThatAnIntruderTellsIt) {
+  BeginHosting();
+  const Bytes intruder = platform::ReadFile(SourcePath("tests/online/intruder.znd")).value_or(Bytes());
+  guest.AddScript(std::string(AsText(intruder)), "Intrude();");
+  guest.Start({}, launcher);
+  for (const char* answer : {"refused with 1", "refused with 2", "refused with 3", "refused with 5", "as number 6"})
+    guest.WaitUntil(answer, [&] { return guest.Output().find(answer) != std::string::npos; });
+
+  // Its last word is a fair one.
+  host.WaitForText("Imperator");
+  const View lobby = host.Look();
+  EXPECT_EQ(lobby.screen, "lobby");
+  EXPECT_EQ(ValueBeside(host, "Anna"), "Tidewater");
+  EXPECT_THAT(lobby.AllText(), AllOf(Not(HasSubstr("Forged")), Not(HasSubstr("Guesser")), Not(HasSubstr("Twice")),
+                                     Not(HasSubstr("Bel Esprit")), Not(ContainsRegex("Seat . Tidewater"))));
+}
+
+}  // namespace
