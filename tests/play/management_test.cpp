@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "database/database.h"
+#include "tests/play/career_steps.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+class Management : public testing::Test {
+ protected:
+  ~Management() override { EXPECT_THAT(player.Complaints(), IsEmpty()); }
+
+  std::string Shown() { return player.Look().AllText(); }
+
+  std::vector<std::string> SaveFiles() const {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(player.Path("Saves")))
+      names.push_back(file.path().filename());
+    return names;
+  }
+
+  Player player{{640, 480}};
+};
+
+TEST_F(Management, EveryDecisionReachesTheDatabase) {
+  constexpr int kFeedStore = 2;
+  constexpr int kPaddock = 4;
+  player.Begin();
+  player.Click("New career");
+  EXPECT_TRUE(player.WaitFor("Start career").refused);
+  player.Fill("owner", " Ann ");
+  player.Fill("stable", "Moorside");
+  player.Click("difficulty", 0.95f);
+  player.Click("pattern", 0.95f);
+  player.Click("Solmarra");
+  player.Click("Start career");
+  player.WaitForText("Buy your first horse");
+  EXPECT_THAT(Shown(), HasSubstr("€340,000"));
+
+  player.Click("Staff");
+  for (int lad = 0; lad < 2; ++lad) {
+    player.Click("For hire");
+    player.Click("Hire");
+  }
+  player.Click("Dismiss");
+  player.Click("Yes");
+  player.Click("Estate");
+  player.Click("Pool");
+  EXPECT_TRUE(player.WaitFor("Build").refused);
+  player.Click("Paddock");
+  player.Click("Build");
+  player.Click("Yes");
+  player.Click("Your time");
+  player.Click("Look after a building");
+  player.Click("OK");
+  player.Click("Budget");
+  player.Click("Take a loan");
+  player.Click("Borrow");
+  player.WaitForText("You are repaying a loan");
+  const int forecast = TestGame(SaveCareer(player, "Before")).db.players.forecast[kCareerPlayer];
+  EndWeek(player);
+  EXPECT_THAT(Shown(), AllOf(HasSubstr("January, week 2"), HasSubstr("The builders have finished: Paddock, level 1.")));
+
+  const TestGame saved(SaveCareer(player, "After"));
+  const GameJoins& db = saved.db;
+  EXPECT_EQ(db.info.difficulty.Get(), Difficulty::Hard);
+  EXPECT_EQ(db.stables.owner[kPlayerStable], "Ann");
+  EXPECT_EQ(db.stables.name[kPlayerStable], "Moorside");
+  EXPECT_EQ(db.stables.patterns[0][kPlayerStable], 3);
+  EXPECT_THAT(Where(db.staff.All(), db.staff.player, kCareerPlayer), SizeIs(1));
+  EXPECT_EQ(db.plots.building[kPaddock], db.plots.firstLevel[kPaddock]);
+  EXPECT_EQ(db.ownerPlanning.slots[CodeOf(OwnerTask::Upkeep)][0][kCareerPlayer], kFeedStore);
+  EXPECT_EQ(db.players.loanWeeksLeft[kCareerPlayer], kWeeksPerYear - 1);
+  EXPECT_EQ(db.players.treasury[kCareerPlayer], forecast);
+  // The loan has come in and the paddock, at 70% of its price, has gone out; the rest is one week's running costs.
+  EXPECT_NEAR(forecast, 340'000 + 50'000 - 7'000 - 3'500, 3'000);
+  EXPECT_EQ(db.players.purchases[kCareerPlayer], 0);
+}
+
+TEST_F(Management, SavesStayInTheirFolderAndFailuresCostNothing) {
+  player.WriteFile("Saves/Torn.zdb", "no database");
+  player.WriteFile("Saves/Settings.zdb", player.ReadFile("Database/Local.zdb"));
+  BeginCareer(player);
+  player.Click("Save career");
+  for (const char* name : {"../Database/Local", "a\\b", " "}) {
+    player.Fill("save name", name);
+    player.PressKey("Return");
+    EXPECT_TRUE(player.WaitFor("Save").refused) << name;
+  }
+  player.PressKey("Escape");
+  SaveCareer(player, "Sound");
+  const std::string firstWeek = player.ReadFile("Saves/Sound.zdb");
+  EndWeek(player);
+
+  player.Click("Save career");
+  player.Fill("save name", "SOUND");
+  player.Click("Save");
+  player.WaitForText("Replace it?");
+  player.Click("No");
+  std::filesystem::rename(player.Path("Saves"), player.Path("Elsewhere"));
+  player.Click("Save");
+  player.WaitForText("could not be saved");
+  std::filesystem::rename(player.Path("Elsewhere"), player.Path("Saves"));
+  player.PressKey("Escape Escape");
+  EXPECT_EQ(player.ReadFile("Saves/Sound.zdb"), firstWeek);
+  EXPECT_THAT(SaveFiles(), UnorderedElementsAre("Settings.zdb", "Sound.zdb", "Torn.zdb"));
+
+  player.Click("Menu");
+  player.Click("Title screen");
+  player.WaitForText("since your last save will be lost");
+  player.Click("Yes");
+  player.Click("Load career");
+  for (const char* name : {"Torn", "Settings"}) {
+    player.DoubleClick(name);
+    player.WaitForText("cannot be loaded");
+    player.Click("OK");
+  }
+  player.PressKey("Escape");
+  LoadCareer(player, "Sound");
+  EXPECT_THAT(Shown(), HasSubstr("January, week 1"));
+
+  EndWeek(player);
+  player.PressKey("alt+F4");
+  EXPECT_EQ(player.WaitForExit(), 0);
+  EXPECT_EQ(TestGame(player.Path("Saves/Autosave.zdb")).db.info.week.Get(), 1);
+}
+
+TEST_F(Management, AnObjectiveIsRewardedOnceAndAMissedMeetingIsRunWithoutThePlayer) {
+  int race = 0;
+  BeginCareer(player);
+  AlterCareer(player, [&](GameJoins& db) {
+    db.players.treasury.Set(kCareerPlayer, 15'000'000);
+    race = db.FilterCalendar({.type = EventType::Race, .week = 0}).at(0);
+    db.calendar.placedHorses[0].Set(race, 0);
+    const int row = db.agenda.Add();
+    db.agenda.type.Set(row, EventType::Meeting);
+    db.agenda.event.Set(row, race);
+  });
+  player.Click("End week");
+  player.Click("End week anyway");
+  player.WaitForText("January, week 2");
+
+  const TestGame saved(SaveCareer(player, "Rich"));
+  EXPECT_THAT(saved.db.agenda.All(), IsEmpty());
+  EXPECT_NE(saved.db.calendar.placedHorses[0][race], 0);
+  EXPECT_THAT(Where(saved.db.objectives.All(), saved.db.objectives.reached, true),
+              ElementsAre(CodeOf(Objective::Fortune)));
+  Database options;
+  ASSERT_EQ(options.Load(player.Path("Database/Local.zdb")), FileStatus::Ok);
+  EXPECT_EQ(options.FindTable("Rewards")->GetNumRows(), 1);
+  EXPECT_EQ(options.GetIntData("Rewards.fkIDJockey", RowRefMode::Index, 0),
+            saved.db.objectives.jockey[CodeOf(Objective::Fortune)]);
+}
+
+TEST_F(Management, RandomInputDoesNoHarm) {
+  constexpr int kSteps = 25;
+  const std::vector<std::string> elsewhere = {"Quit", "Options", "Title screen", "Horses",  "Races",
+                                              "Ads",  "Sales",   "Find a horse", "End week"};
+  player.Begin();
+  player.Click("New career");
+  player.Fumble(1, kSteps, {"Quit", "Options", "Back", "Start career", "Quick race", "Network game"});
+  player.Kill();
+  EXPECT_THAT(player.Complaints(), IsEmpty());
+
+  BeginCareer(player);
+  const std::vector<std::string> sections = {"Home", "Staff", "Estate", "Your time", "Budget", "Rankings"};
+  std::vector<std::string> avoided = elsewhere;
+  avoided.insert(avoided.end(), sections.begin(), sections.end());
+  int seed = 0;
+  for (const std::string& section : sections) {
+    while (!player.Look().Find("End week")) player.PressKey("Escape");
+    player.Click(section);
+    player.Fumble(++seed, kSteps, avoided);
+  }
+}
+
+}  // namespace
