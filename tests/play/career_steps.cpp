@@ -38,10 +38,18 @@ void AlterCareer(Player& player, const std::function<void(GameJoins&)>& change) 
   {
     TestGame saved(file);
     change(saved.db);
-    if (saved.db.GameDatabase()->Save(file, true) != FileStatus::Ok) throw std::runtime_error("cannot write " + file);
+    if (saved.db.GameDatabase()->Save(file) != FileStatus::Ok) throw std::runtime_error("cannot write " + file);
   }
   player.Click("Menu");
   player.Click("Title screen");
   LoadCareer(player, "Altered");
   std::filesystem::remove(file);
+}
+
+void ReturnToSections(Player& player) {
+  player.WaitUntil("a section of the career", [&] {
+    if (player.Look().Find("Your time")) return true;
+    player.PressKey("Escape");
+    return false;
+  });
 }

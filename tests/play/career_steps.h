@@ -19,3 +19,5 @@ std::string SaveCareer(Player& player, const std::string& name);
 void LoadCareer(Player& player, const std::string& name);
 // Puts the career into a state that would take long to reach, by way of a save.
 void AlterCareer(Player& player, const std::function<void(GameJoins&)>& change);
+// From any screen or dialog that Escape closes.
+void ReturnToSections(Player& player);

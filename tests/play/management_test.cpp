@@ -134,15 +134,16 @@ TEST_F(Management, SavesStayInTheirFolderAndFailuresCostNothing) {
 }
 
 TEST_F(Management, AnObjectiveIsRewardedOnceAndAMissedMeetingIsRunWithoutThePlayer) {
-  int race = 0;
+  Keys races;
   BeginCareer(player);
   AlterCareer(player, [&](GameJoins& db) {
     db.players.treasury.Set(kCareerPlayer, 15'000'000);
-    race = db.FilterCalendar({.type = EventType::Race, .week = 0}).at(0);
-    db.calendar.placedHorses[0].Set(race, 0);
+    const int first = db.FilterCalendar({.type = EventType::Race, .week = 0, .group = 1}).at(0);
+    races = Where(db.calendar.All(), db.calendar.meeting, db.calendar.meeting[first]);
+    for (const int race : races) db.calendar.placedHorses[0].Set(race, 0);
     const int row = db.agenda.Add();
     db.agenda.type.Set(row, EventType::Meeting);
-    db.agenda.event.Set(row, race);
+    db.agenda.event.Set(row, first);
   });
   player.Click("End week");
   player.Click("End week anyway");
@@ -150,35 +151,33 @@ TEST_F(Management, AnObjectiveIsRewardedOnceAndAMissedMeetingIsRunWithoutThePlay
 
   const TestGame saved(SaveCareer(player, "Rich"));
   EXPECT_THAT(saved.db.agenda.All(), IsEmpty());
-  EXPECT_NE(saved.db.calendar.placedHorses[0][race], 0);
+  EXPECT_NE(Where(races, saved.db.calendar.placedHorses[0], 0), races) << "no race has a winner";
   EXPECT_THAT(Where(saved.db.objectives.All(), saved.db.objectives.reached, true),
               ElementsAre(CodeOf(Objective::Fortune)));
   Database options;
   ASSERT_EQ(options.Load(player.Path("Database/Local.zdb")), FileStatus::Ok);
   EXPECT_EQ(options.FindTable("Rewards")->GetNumRows(), 1);
   EXPECT_EQ(options.GetIntData("Rewards.fkIDJockey", RowRefMode::Index, 0),
-            saved.db.objectives.jockey[CodeOf(Objective::Fortune)]);
+            saved.db.objectives.rewardJockey[CodeOf(Objective::Fortune)]);
 }
 
-TEST_F(Management, RandomInputDoesNoHarm) {
-  constexpr int kSteps = 25;
-  const std::vector<std::string> elsewhere = {"Quit", "Options", "Title screen", "Horses",  "Races",
-                                              "Ads",  "Sales",   "Find a horse", "End week"};
+TEST_F(Management, RandomInputDoesNoHarmToANewCareer) {
   player.Begin();
   player.Click("New career");
-  player.Fumble(1, kSteps, {"Quit", "Options", "Back", "Start career", "Quick race", "Network game"});
-  player.Kill();
-  EXPECT_THAT(player.Complaints(), IsEmpty());
+  player.Fumble(1, 60, {"Quit", "Back", "Start career", "Network game"});
+}
 
-  BeginCareer(player);
+// In short bursts, since Escape leads away from a section.
+TEST_F(Management, RandomInputDoesNoHarmToTheSections) {
   const std::vector<std::string> sections = {"Home", "Staff", "Estate", "Your time", "Budget", "Rankings"};
-  std::vector<std::string> avoided = elsewhere;
+  std::vector<std::string> avoided = {"Quit",  "Options", "Title screen", "Horses",
+                                      "Races", "Ads",     "Sales",        "Find a horse"};
   avoided.insert(avoided.end(), sections.begin(), sections.end());
-  int seed = 0;
-  for (const std::string& section : sections) {
-    while (!player.Look().Find("End week")) player.PressKey("Escape");
-    player.Click(section);
-    player.Fumble(++seed, kSteps, avoided);
+  BeginCareer(player);
+  for (size_t burst = 0; burst < 2 * sections.size(); ++burst) {
+    ReturnToSections(player);
+    player.Click(sections[burst % sections.size()]);
+    player.Fumble(burst, 15, avoided);
   }
 }
 
