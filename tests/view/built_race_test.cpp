@@ -56,6 +56,23 @@ INSTANTIATE_TEST_SUITE_P(View, BuiltRace,
                                          Outing{{.type = RaceType::HarnessTrot, .track = 10}, 3},
                                          Outing{{.type = RaceType::HarnessTrot, .track = 6, .weather = 0.7f}, 1}));
 
+TEST(BuiltRaceBlocks, ATrotterThatBreaksGaitIsFlagged) {
+  const LogCapture log;
+  RecordingDriver driver;
+  WatchedRace race(driver, {.type = RaceType::MountedTrot, .track = 1});
+  const RaceHorse& horse = *race.Start().FindShownHorse(0);
+  for (const bool broken : {false, true}) {
+    race.game.world->Horse(0).gait.broken = broken;
+    race.RunFor(1);
+    driver.draws.clear();
+    race.Draw();
+    const auto isOverhead = [&](const RecordingDriver::Draw& draw) {
+      return (draw.world.Position() - horse.worldMatrix.Position() - Vector3{0, 2.6f, 0}).Length() < 0.5f;
+    };
+    EXPECT_EQ(std::ranges::any_of(driver.draws, isOverhead), broken);
+  }
+}
+
 TEST(BuiltRaceSounds, TheStallsRingOnceAtTheStartAndTheFieldIsHeardFromThenOn) {
   const LogCapture log;
   RecordingDriver driver;
