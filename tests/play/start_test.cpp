@@ -23,7 +23,7 @@ TEST(Start, TheSetupComesFirstAndAgainOnlyAfterACrash) {
   EXPECT_EQ(game.WaitForExit(), 0);
 
   game.Start();
-  game.WaitForWindow(kMainWindow);
+  game.WaitForOutput("screen: ");
   game.Kill();
   EXPECT_THAT(game.Output(), Not(HasSubstr("PC Eval")));
 
