@@ -53,3 +53,9 @@ void ReturnToSections(Player& player) {
     return false;
   });
 }
+
+void EnterSelectedRace(Player& player) {
+  player.Click("Enter a horse");
+  player.Click("Engage and enter");
+  player.WaitFor("Withdraw");
+}

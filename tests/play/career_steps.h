@@ -21,3 +21,5 @@ void LoadCareer(Player& player, const std::string& name);
 void AlterCareer(Player& player, const std::function<void(GameJoins&)>& change);
 // From any screen or dialog that Escape closes.
 void ReturnToSections(Player& player);
+// On the calendar, with the horse and the jockey that are proposed.
+void EnterSelectedRace(Player& player);

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "tests/play/career_steps.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The first race of a meeting is cut down to three runners when its card opens, so that a bet on any of them to be in
+// the first three is sure to win.
+constexpr char kThreeRunners[] = R"(
+  func i32x Trim_Loop(f32x milliseconds) {
+    var i32x number = 4;
+    if (!IsOpen("meeting") || DbInt("CurrentRace_Desc.NbInsc", 1) == 3) return 0;
+    while (number <= kMaxRunners) {
+      DeleteDbRow("CurrentRace_Inscriptions", EntryOfNumber(number, Meeting_RaceOf(1)));
+      number = number + 1;
+    }
+    SetDbInt("CurrentRace_Desc.NbInsc", 1, 3);
+    return 0;
+  }
+  interface Trim { Trim_Loop Loop; }
+)";
+
+class RaceDay : public testing::Test {
+ protected:
+  ~RaceDay() override { EXPECT_THAT(player.Complaints(), IsEmpty()); }
+
+  // An unraced four-year-old thoroughbred, for which the first week has races, though not the first of the day.
+  void BeginWithAHorse() {
+    BeginCareer(player);
+    AlterCareer(player, [&](GameJoins& db) {
+      horse = db.horses.All().back();
+      db.horses.stable.Set(horse, kPlayerStable);
+      db.horses.status.Set(horse, HorseStatus::Active);
+      db.horses.breed.Set(horse, Breed::Gallop);
+      db.horses.age.Set(horse, 4);
+      for (const Field<int>* nothing : {&db.horses.gains, &db.horses.racesRun, &db.horses.weeksIll,
+                                        &db.horses.weeksInjured, &db.horses.boardingWeeks}) {
+        nothing->Set(horse, 0);
+      }
+      money = db.players.treasury[kCareerPlayer];
+    });
+    player.Click("Races");
+  }
+
+  Player player{{640, 480}};
+  int horse = 0;
+  int money = 0;
+};
+
+TEST_F(RaceDay, ABetIsPaidOnceAndTheAccountsAddUp) {
+  constexpr int kStake = 100;
+  player.AddScript(kThreeRunners, "MountComponent(shellRoot, NewObject(Trim));");
+  BeginWithAHorse();
+  EnterSelectedRace(player);
+  player.Click("Withdraw");
+  player.Click("Yes");
+  EnterSelectedRace(player);
+  player.Click("Go to the races");
+
+  player.Click("Next race");
+  player.Click("Bet type", 0.95f);
+  player.Click("Bet type", 0.95f);
+  player.Click("Place the bet");
+  player.WaitFor("My bets (1)");
+  player.PressKey("Escape");
+  EXPECT_TRUE(player.WaitFor("Go to my race").refused);
+  EXPECT_TRUE(player.WaitFor("Go home").refused);
+  player.Click("Next race");
+  player.Click("Result only");
+  player.WaitForText("Won or lost");
+  player.Click("Continue");
+
+  player.Click("Go to my race");
+  player.WaitFor("My bets (0)");
+  player.Click("Result only");
+  player.Click("Continue");
+  player.Click("Go home");
+  player.Click("Yes");
+  player.WaitForScreen("home");
+  player.Click("Races");
+  EXPECT_TRUE(player.WaitFor("Go to the races").refused);
+
+  const TestGame saved(SaveCareer(player, "Evening"));
+  const GameJoins& db = saved.db;
+  ASSERT_EQ(db.agenda.Count(), 1);
+  const int fee = db.jockeys.salary[db.agenda.jockey[db.agenda.KeyAt(0)]];
+  const int prize = db.horses.gains[horse];
+  const int payout = db.players.betIncome[kCareerPlayer];
+  EXPECT_EQ(db.horses.racesRun[horse], 1);
+  EXPECT_EQ(db.players.totalStakes[kCareerPlayer], kStake) << "grows each time that the bet is settled";
+  EXPECT_GE(payout, kStake);
+  EXPECT_GT(fee, 0);
+  EXPECT_EQ(db.players.treasury[kCareerPlayer], money - fee - kStake + payout + prize);
+  EXPECT_EQ(db.bets.Count() + db.entries.Count(), 0);
+}
+
+TEST_F(RaceDay, RandomInputDoesNoHarmToTheCalendar) {
+  const std::vector<std::string> avoided = {"End week",  "Save career", "Menu",           "Home",   "Horses",
+                                            "Ads",       "Sales",       "Staff",          "Estate", "Budget",
+                                            "Your time", "Rankings",    "Go to the races"};
+  BeginWithAHorse();
+  // A step at a time, since Escape leads home.
+  for (int step = 0; step < 50; ++step) {
+    player.Fumble(step, 1, avoided);
+    if (player.Look().screen == "home") player.Click("Races");
+  }
+}
+
+TEST_F(RaceDay, RandomInputDoesNoHarmToAMeeting) {
+  BeginWithAHorse();
+  EnterSelectedRace(player);
+  player.Click("Go to the races");
+  player.Click("Go to my race");
+  player.WaitForScreen("race card");
+  player.Fumble(1, 80, {"Ride", "Watch", "Back", "Go home", "Yes", "Menu", "Quit", "Options", "Title screen"});
+}
+
+}  // namespace
