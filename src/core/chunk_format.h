@@ -21,4 +21,7 @@ enum class ChunkTag : uint32_t {
 // A chunk without name or content.
 constexpr size_t kSmallestChunk = 28;
 
+// What a compressed file may inflate to. Without a limit, a few megabytes from a peer could ask for gigabytes.
+constexpr size_t kMaxPlainSize = size_t{128} << 20;
+
 constexpr size_t ChunkPadding(size_t bytesSoFar) { return (4 - bytesSoFar % 4) % 4; }

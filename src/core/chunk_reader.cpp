@@ -24,7 +24,7 @@ bool ChunkReader::Attach(ByteView bytes) {
     const auto plainSize = header.Read<uint32_t>();
     const ByteView packed = header.Take(header.Read<uint32_t>());
     Bytes plain;
-    if (header.Failed() || !Inflater().Inflate(packed, plainSize, plain)) return Fail();
+    if (header.Failed() || plainSize > kMaxPlainSize || !Inflater().Inflate(packed, plainSize, plain)) return Fail();
     storage_ = std::move(plain);
     bytes = storage_;
   }

@@ -45,6 +45,7 @@ void ChunkWriter::WriteInt(int32_t value) {
 
 bool ChunkWriter::Compress() {
   if (compression_ == ChunkCompression::None || compressed_) return true;
+  if (size_ > kMaxPlainSize) return false;
   Bytes packed;
   AppendValue(packed, ChunkTag::Compressed);
   AppendValue<uint32_t>(packed, size_);

@@ -28,6 +28,6 @@ Handle HandleTable::Add(HandleTarget& target) {
 
 void HandleTable::Remove(Handle handle) {
   if (!Find(handle)) return;
-  slots_[handle & kIndexMask].target = nullptr;
-  freeSlots_.push_back(handle & kIndexMask);
+  slots_[SlotOf(handle)].target = nullptr;
+  freeSlots_.push_back(SlotOf(handle));
 }

@@ -102,8 +102,9 @@ void DatabaseNatives::BindFilesAndTransfer(const NativeBinder& natives) {
     return database->Save(fileName, compress ? ChunkCompression::Zlib : ChunkCompression::None);
   });
   natives.Bind("Database_Send", [this](int handle, std::string_view name, Net_CClient& connection) {
-    if (DatabaseInterface* database = manager_.GetDatabase(handle))
+    if (DatabaseInterface* database = manager_.GetDatabase(handle)) {
       database->Send(connection, name, ChunkCompression::Zlib);
+    }
   });
   natives.Bind("Database_Receive", [this](int handle, Net_CClient* connection) {
     Database* database = manager_.GetConcreteDatabase(handle);

@@ -98,8 +98,8 @@ std::string TableHtml(const TableInterface& table) {
   for (int row = 0; row < table.GetNumRows(); ++row) {
     for (int column = 0; column < table.GetNumColumns(); ++column) {
       const ColumnType type = table.GetColumnType(column);
-      if (HoldsCells(type))
-        html += "<TD ALIGN='CENTER'>" + CellText(type, table.GetCellFromIndex(column, row)) + "</TD>\n";
+      if (!HoldsCells(type)) continue;
+      html += "<TD ALIGN='CENTER'>" + CellText(type, table.GetCellFromIndex(column, row)) + "</TD>\n";
     }
     html += kRowSeparator;
   }

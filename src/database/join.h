@@ -41,7 +41,6 @@ class Join {
   // Of the first table.
   int GetNumRows() const;
   int GetRow(int ref, RowRefMode from, RowRefMode to) const;
-  int GetKey(RowRef row) const { return GetRow(row.ref, row.mode, RowRefMode::Key); }
   std::vector<int> GetKeys() const;
   std::vector<int> GetSortedKeys() const;
 
@@ -50,7 +49,6 @@ class Join {
   int ResolveRow(RowRef row, RowRefMode to) const;
 
   int GetInt(RowRef row) const { return Resolve(row).GetInt(); }
-  bool GetBool(RowRef row) const { return GetInt(row) != 0; }
   float GetFloat(RowRef row) const { return Resolve(row).GetFloat(); }
   // Good until its table changes.
   const std::string& GetString(RowRef row) const { return Resolve(row).GetString(); }

@@ -114,8 +114,8 @@ void Query::Execute(bool keepConditions) {
   const int end = tables_.front().onParent.GetNumRows();
   for (int index = FindNextMatch(0, end); index < end; index = FindNextMatch(index + 1, end)) {
     for (const SelectedTable& table : tables_) {
-      if (TableSubset* view = table.GetView())
-        view->SelectRow(table.onParent.ResolveRow(AtIndex(index), RowRefMode::Index));
+      TableSubset* view = table.GetView();
+      if (view) view->SelectRow(table.onParent.ResolveRow(AtIndex(index), RowRefMode::Index));
     }
   }
   for (const SelectedTable& table : tables_) {

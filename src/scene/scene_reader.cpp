@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/chunk_reader.h"
+#include "core/chunk_lists.h"
 #include "scene/scene.h"
 #include "scene/scene_format.h"
 
@@ -15,7 +15,7 @@ class SceneReader {
 
   void Read(MshScene& scene) {
     using enum MshSceneChunk;
-    ForEachChunk<MshSceneChunk>([&](auto id) {
+    ReadChildren<MshSceneChunk>(in_, [&](auto id) {
       if (id == Meshes) ReadList(scene.meshes);
       if (id == Textures) UpdateList(scene.textures);
       if (id == Materials) UpdateList(scene.materials);
@@ -32,14 +32,6 @@ class SceneReader {
   }
 
  private:
-  template <typename Id, typename Callback>
-  void ForEachChunk(const Callback& readChunk) {
-    while (!in_.AtEnd()) {
-      if (in_.EnterChunk()) readChunk(Id{in_.GetChunkId()});
-      in_.LeaveChunk();
-    }
-  }
-
   template <typename Record, typename Callback>
   void UpdateList(std::vector<Record>& records, const Callback& readRecord) {
     records.resize(in_.ReadCount(kSmallestChunk));
@@ -90,7 +82,7 @@ class SceneReader {
   void Read(MshMesh& mesh) {
     using enum MshMeshChunk;
     mesh.name = Name();
-    ForEachChunk<MshMeshChunk>([&](auto id) {
+    ReadChildren<MshMeshChunk>(in_, [&](auto id) {
       if (id == Position) mesh.position = Raw<Vector3>();
       if (id == BoxMin) mesh.boxMin = Raw<Vector3>();
       if (id == BoxMax) mesh.boxMax = Raw<Vector3>();
@@ -101,7 +93,7 @@ class SceneReader {
 
   void Read(MshMeshPart& part) {
     using enum MshPartChunk;
-    ForEachChunk<MshPartChunk>([&](auto id) {
+    ReadChildren<MshPartChunk>(in_, [&](auto id) {
       if (id == Faces) part.faces = Array<MshFace>();
       if (id == Material) part.materialIndex = Raw<int>();
       if (id == HasNormals) part.ChangeVertexFlags(kMshLitVertex);
@@ -128,7 +120,7 @@ class SceneReader {
   void ReadFrame(MshTexture& texture, std::string& name) {
     using enum MshTextureChunk;
     std::string& file = texture.frameFiles.emplace_back();
-    ForEachChunk<MshTextureChunk>([&](auto id) {
+    ReadChildren<MshTextureChunk>(in_, [&](auto id) {
       if (id == Cube) texture.cube = true;
       if (id != File && id != RelativeFile) return;
       if (const auto text = Text(in_.ReadInt())) {
@@ -141,7 +133,7 @@ class SceneReader {
   void Read(MshMaterial& material) {
     using enum MshMaterialChunk;
     material.name = Name();
-    ForEachChunk<MshMaterialChunk>([&](auto id) {
+    ReadChildren<MshMaterialChunk>(in_, [&](auto id) {
       if (id == Type) material.type = Raw<MshMaterialType>();
       if (id == Addressing) ReadAddressing(material.stages[0]);
       if (id == Stages) ReadStages(material);
@@ -163,7 +155,7 @@ class SceneReader {
 
   void Read(MshTextureStage& stage) {
     using enum MshStageChunk;
-    ForEachChunk<MshStageChunk>([&](auto id) {
+    ReadChildren<MshStageChunk>(in_, [&](auto id) {
       if (id == Texture) stage.textureIndex = Raw<int>();
       if (id == Addressing) ReadAddressing(stage);
       if (id == Codes) {
@@ -184,7 +176,7 @@ class SceneReader {
 
   void Read(MshPath& path, bool geometryUnwanted) {
     using enum MshPathChunk;
-    ForEachChunk<MshPathChunk>([&](auto id) {
+    ReadChildren<MshPathChunk>(in_, [&](auto id) {
       if (id == Length) path.length = Raw<float>();
       if (id == Values) path.values = Array<float>();
       if (id == Labels) ReadList(path.labels);
@@ -209,7 +201,7 @@ class SceneReader {
   void Read(MshPropertySet& set) {
     using enum MshSetChunk;
     set.name = Name();
-    ForEachChunk<MshSetChunk>([&](auto id) {
+    ReadChildren<MshSetChunk>(in_, [&](auto id) {
       if (id == Position) set.position = Raw<Vector3>();
       if (id == Value) set.value = Raw<int>();
       if (id == Items) ReadList(set.items);
@@ -219,7 +211,7 @@ class SceneReader {
   void Read(MshPropertyItem& item) {
     using enum MshItemChunk;
     item.name = Name();
-    ForEachChunk<MshItemChunk>([&](auto id) {
+    ReadChildren<MshItemChunk>(in_, [&](auto id) {
       if (id == ValueA) item.valueA = Raw<int>();
       if (id == Vector) item.vector = Raw<Vector3>();
       if (id == ValueB) item.valueB = Raw<float>();
@@ -229,7 +221,7 @@ class SceneReader {
   void Read(MshLight& light) {
     using enum MshLightChunk;
     light.name = Name();
-    ForEachChunk<MshLightChunk>([&](auto id) {
+    ReadChildren<MshLightChunk>(in_, [&](auto id) {
       if (id == Type) light.type = Raw<MshLightType>();
       if (id == Position) light.position = Raw<Vector3>();
       if (id == Direction) light.direction = Raw<Vector3>();
@@ -242,7 +234,7 @@ class SceneReader {
   void Read(MshObject& object) {
     using enum MshObjectChunk;
     object.name = Name();
-    ForEachChunk<MshObjectChunk>([&](auto id) {
+    ReadChildren<MshObjectChunk>(in_, [&](auto id) {
       if (id == Lods) ReadList(object.lods);
       if (id == Properties) ReadList(object.properties);
       if (id == ClipLength) object.clipLength = Raw<float>();
@@ -252,7 +244,7 @@ class SceneReader {
 
   void Read(MshLod& lod) {
     using enum MshLodChunk;
-    ForEachChunk<MshLodChunk>([&](auto id) {
+    ReadChildren<MshLodChunk>(in_, [&](auto id) {
       if (id == Value) lod.levelValue = Raw<float>();
       if (id == FramesPerSecond) lod.framesPerSecond = Raw<float>();
       if (id == Origins) lod.origins = Array<Vector3>();
@@ -271,7 +263,7 @@ class SceneReader {
     using enum MshLodMeshChunk;
     mesh.name = Name();
     MshPackedFrames packed;
-    ForEachChunk<MshLodMeshChunk>([&](auto id) {
+    ReadChildren<MshLodMeshChunk>(in_, [&](auto id) {
       if (id == Parts) ReadPartTables(packed);
       if (id == VertexCounts) packed.vertexCounts = RemainingIntegers();
       if (id == FaceCounts) packed.faceCounts = RemainingIntegers();
@@ -291,7 +283,7 @@ class SceneReader {
     packed.partFlags.clear();
     UpdateList(packed.materialIndices, [&](int& materialIndex) {
       uint32_t& flags = packed.partFlags.emplace_back(kMshUnlitVertex);
-      ForEachChunk<MshPartChunk>([&](auto id) {
+      ReadChildren<MshPartChunk>(in_, [&](auto id) {
         if (id == MshPartChunk::Material) materialIndex = Raw<int>();
         if (id == MshPartChunk::VertexFlags) flags = Raw<uint32_t>();
       });
@@ -310,7 +302,7 @@ class SceneReader {
 
   void Read(MshModifier& modifier) {
     if (in_.GetChunkName()) modifier.sourceFile = Name();
-    ForEachChunk<MshModifierChunk>([&](auto id) {
+    ReadChildren<MshModifierChunk>(in_, [&](auto id) {
       if (id == MshModifierChunk::Items) ReadList(modifier.items);
       if (id == MshModifierChunk::Sources) ReadList(modifier.sources);
     });
@@ -318,7 +310,7 @@ class SceneReader {
 
   void Read(MshModifierItem& item) {
     using enum MshModifierItemChunk;
-    ForEachChunk<MshModifierItemChunk>([&](auto id) {
+    ReadChildren<MshModifierItemChunk>(in_, [&](auto id) {
       if (id == Source) item.sourceIndex = Raw<int>();
       if (id == BoxMin) item.lattice.boxMin = Raw<Vector3>();
       if (id == BoxMax) item.lattice.boxMax = Raw<Vector3>();
@@ -350,7 +342,7 @@ class SceneReader {
   void Read(MshPointSet& set) {
     using enum MshPointSetChunk;
     set.name = Name();
-    ForEachChunk<MshPointSetChunk>([&](auto id) {
+    ReadChildren<MshPointSetChunk>(in_, [&](auto id) {
       if (id == Value) set.value = Raw<int>();
       if (id == Points) set.points = Array<Vector3>();
       if (id == Properties) ReadList(set.properties);
@@ -359,7 +351,7 @@ class SceneReader {
   }
 
   void Read(std::optional<MshIndexTable>& table) {
-    ForEachChunk<MshIndexChunk>([&](auto id) {
+    ReadChildren<MshIndexChunk>(in_, [&](auto id) {
       if (id == MshIndexChunk::First) {
         table = MshIndexTable{Array<uint32_t>()};
         table->second.resize(table->first.size());

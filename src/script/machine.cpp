@@ -14,7 +14,7 @@ bool VM_CMachine::LoadCompiled(std::string_view path) {
   std::optional<VM_CProgram> program;
   if (reader.Open(path)) program = VM_CProgram::Read(reader);
   if (program && Load(std::move(*program))) return true;
-  LogMessage(kLogGeneral, "%s is damaged\n", std::string(path).c_str());
+  LogPrintf("%s is damaged\n", std::string(path).c_str());
   return false;
 }
 
@@ -33,7 +33,7 @@ bool VM_CMachine::Run(int32_t entry, VM_Arguments arguments, VM_CValue* result) 
 bool VM_CMachine::CallFunction(std::string_view name, VM_Arguments arguments, VM_CValue* result) {
   const VM_CFunction* function = IsLoaded() ? GetInterface(0)->FindFunction(name) : nullptr;
   if (function) return Run(function->entry, arguments, result);
-  LogMessage(kLogGeneral, "script fault: '%s' is not exported\n", std::string(name).c_str());
+  LogPrintf("script fault: '%s' is not exported\n", std::string(name).c_str());
   if (result) result->Clear();
   return false;
 }

@@ -14,8 +14,7 @@
 //   NativeBinder natives(parser);
 //   natives.Bind("MoveTo", [](Gui_CComponent& component, float x, float y) { component.MoveTo(x, y); });
 //   natives.Bind("LockFocus", &Gui_CComponent::LockFocus);        // on the object that argument 0 names
-//   natives.Bind("PlayVideo", engine, &MenuEngine::PlayVideo);    // on this object, which must outlive the scripts'
-//   use
+//   natives.Bind("PlayVideo", engine, &MenuEngine::PlayVideo);    // on this object, which must outlive the calls
 //
 // Parameters:
 //   integers, bool, enums, float, double
@@ -38,7 +37,7 @@ class NativeBinder {
   template <typename Function>
   void Bind(std::string_view name, Function function) const {
     if constexpr (std::is_member_function_pointer_v<Function>) {
-      Install(name, function, typename Traits<Function>::WithObject());
+      Install(name, UnboundMethod<Function>{function}, typename Traits<Function>::WithObject());
     } else if constexpr (std::is_pointer_v<Function>) {
       Install(name, function, typename Traits<Function>::Plain());
     } else {
@@ -81,10 +80,15 @@ class NativeBinder {
     }
   };
 
-  template <typename Method, typename Object, typename... Arguments>
-  static decltype(auto) CallMethod(Method method, Object& object, Arguments&&... arguments) {
-    return (object.*method)(static_cast<Arguments&&>(arguments)...);
-  }
+  template <typename Method>
+  struct UnboundMethod {
+    Method method;
+
+    template <typename Object, typename... Arguments>
+    decltype(auto) operator()(Object& object, Arguments&&... arguments) const {
+      return (object.*method)(static_cast<Arguments&&>(arguments)...);
+    }
+  };
 
   template <typename Function, typename Result, typename... Parameters>
   void Install(std::string_view name, const Function& function, Signature<Result, Parameters...> signature) const {
@@ -105,11 +109,6 @@ class NativeBinder {
   static void Call(Function& function, VM_CValue& result, const Arguments&... arguments) {
     if (!(arguments.IsUsable() && ...)) {
       SetDefaultNativeResult<std::remove_cvref_t<Result>>(result);
-    } else if constexpr (std::is_member_function_pointer_v<Function> && std::is_void_v<Result>) {
-      CallMethod(function, arguments.Get()...);
-      result.SetInt(0);
-    } else if constexpr (std::is_member_function_pointer_v<Function>) {
-      SetNativeResult(result, CallMethod(function, arguments.Get()...));
     } else if constexpr (std::is_void_v<Result>) {
       function(arguments.Get()...);
       result.SetInt(0);

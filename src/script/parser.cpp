@@ -18,7 +18,7 @@ void VM_CParser::Compile(std::string_view sourcePath, std::string_view compiledP
   // The program runs from its file, as it will at every later start. A folder that cannot be written to is no reason
   // not to play, though.
   const bool saved = compilation.program->SaveCompiled(compiledPath);
-  if (!saved) LogMessage(kLogGeneral, "cannot write %s\n", std::string(compiledPath).c_str());
+  if (!saved) LogPrintf("cannot write %s\n", std::string(compiledPath).c_str());
   if (saved ? machine_.LoadCompiled(compiledPath) : machine_.Load(std::move(*compilation.program))) {
     machine_.SetSourceMap(std::move(compilation.sourceMap));
   }

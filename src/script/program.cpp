@@ -2,8 +2,7 @@
 
 #include <set>
 
-#include "core/chunk_reader.h"
-#include "core/chunk_writer.h"
+#include "core/chunk_lists.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ constexpr size_t kSmallestItem = 8;
 
 // Gives the chunk's name.
 std::string Enter(ChunkReader& reader, ProgramChunk id) {
-  if (!reader.EnterChunk() || reader.GetChunkId() != CodeOf(id)) reader.Fail();
+  ExpectChunk(reader, id);
   return std::string(reader.GetChunkName().value_or(""));
 }
 
@@ -47,26 +46,11 @@ std::vector<T> ReadArrayChunk(ChunkReader& reader, ProgramChunk id) {
   return items;
 }
 
-template <typename T>
-void WriteArrayChunk(ChunkWriter& writer, ProgramChunk id, const std::vector<T>& items) {
-  writer.BeginChunk(id);
-  writer.WriteInt(static_cast<int32_t>(items.size()));
-  writer.WriteArray(items);
-  writer.WriteEndTag();
-  writer.EndChunk();
-}
-
 int32_t ReadNumberChunk(ChunkReader& reader, ProgramChunk id) {
   Enter(reader, id);
   const auto number = reader.Content().Read<int32_t>();
   reader.LeaveChunk();
   return number;
-}
-
-void WriteNumberChunk(ChunkWriter& writer, ProgramChunk id, int32_t number) {
-  writer.BeginChunk(id);
-  writer.WriteRaw(number);
-  writer.EndChunk();
 }
 
 template <typename T>
@@ -76,16 +60,6 @@ std::vector<T> ReadList(ChunkReader& reader, T (*readItem)(ChunkReader&)) {
     items.push_back(readItem(reader));
   }
   return items;
-}
-
-template <typename T>
-void WriteListChunk(ChunkWriter& writer, ProgramChunk id, const std::vector<T>& items,
-                    void (*writeItem)(ChunkWriter&, const T&), std::optional<std::string_view> name = std::nullopt) {
-  writer.BeginChunk(id, name);
-  writer.WriteInt(static_cast<int32_t>(items.size()));
-  for (const T& item : items) writeItem(writer, item);
-  writer.WriteEndTag();
-  writer.EndChunk();
 }
 
 VM_CValue ReadGlobal(ChunkReader& reader) {
@@ -128,10 +102,10 @@ void WriteFunction(ChunkWriter& writer, const VM_CFunction& function) {
 }
 
 VM_CInterface ReadInterface(ChunkReader& reader) {
-  VM_CInterface interface { .name = Enter(reader, ProgramChunk::Interface) };
-  interface.functions = ReadList(reader, ReadFunction);
+  VM_CInterface handlers{.name = Enter(reader, ProgramChunk::Interface)};
+  handlers.functions = ReadList(reader, ReadFunction);
   reader.LeaveChunk();
-  return interface;
+  return handlers;
 }
 
 void WriteInterface(ChunkWriter& writer, const VM_CInterface& interface) {
@@ -152,8 +126,8 @@ void WriteExtern(ChunkWriter& writer, const VM_CExtern& external) {
 }
 
 // False for a chunk that is not one of the program's.
-bool ReadSection(ChunkReader& reader, VM_CProgram& program) {
-  switch (static_cast<ProgramChunk>(reader.GetChunkId())) {
+bool ReadSection(ChunkReader& reader, ProgramChunk id, VM_CProgram& program) {
+  switch (id) {
     case ProgramChunk::Globals: program.globals = ReadList(reader, ReadGlobal); return true;
     case ProgramChunk::StringPool: program.strings.Read(reader); return true;
     case ProgramChunk::Code: program.code = ReadArray<VM_CInstruction>(reader); return true;
@@ -200,12 +174,11 @@ int VM_CProgram::FindExtern(std::string_view name) const {
 
 std::optional<VM_CProgram> VM_CProgram::Read(ChunkReader& reader) {
   VM_CProgram program;
-  std::set<uint32_t> sections;
+  std::set<ProgramChunk> sections;
   Enter(reader, ProgramChunk::Root);
-  while (!reader.AtEnd()) {
-    if (reader.EnterChunk() && ReadSection(reader, program)) sections.insert(reader.GetChunkId());
-    reader.LeaveChunk();
-  }
+  ReadChildren<ProgramChunk>(reader, [&](ProgramChunk id) {
+    if (ReadSection(reader, id, program)) sections.insert(id);
+  });
   if (reader.Failed() || sections.size() != kSectionCount) return std::nullopt;
   return program;
 }

@@ -37,6 +37,7 @@ class VM_CValue {
       : bits_(std::exchange(source.bits_, kEmpty)), buffer_(std::exchange(source.buffer_, nullptr)) {}
   ~VM_CValue() { DropBuffer(); }
 
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): Assign takes its share of a text before it drops its own.
   VM_CValue& operator=(const VM_CValue& source) {
     Assign(source);
     return *this;

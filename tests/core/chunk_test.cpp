@@ -3,6 +3,7 @@
 
 #include "core/chunk_reader.h"
 #include "core/chunk_writer.h"
+#include "core/compression.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/scratch_directory.h"
 
@@ -131,6 +132,16 @@ TEST(Chunks, FalseClaimsAreRefusedWithoutAllocatingForThem) {
     EXPECT_FALSE(ReadSample(file)) << damage.what;
     EXPECT_LT(allocations.Bytes(), 4096u) << damage.what;
   }
+}
+
+TEST(Chunks, AStreamThatWouldInflateWithoutMeasureIsNotInflated) {
+  Bytes packed;
+  ASSERT_TRUE(Deflater().Append(Bytes(1 << 20), packed));
+  const Bytes header = Words({0xFFFFFFFF, kMaxPlainSize + 1, static_cast<uint32_t>(packed.size())});
+  const Bytes file = Joined({header, packed});
+  const AllocationCounter allocations;
+  EXPECT_FALSE(ChunkReader().OpenMemory(file));
+  EXPECT_LT(allocations.Bytes(), 4096u);
 }
 
 TEST(Chunks, ACountMustFitInItsChunk) {

@@ -85,8 +85,12 @@ TEST_F(FileTest, AMergeReplacesRowsAndKeepsTheSchemaJoinsAndViews) {
   const Join name = OnHorses("Name");
   view_->SelectAllRows();
   database_.BeginSynchronize();
+  Table& stables = *database_.FindTable("Stables");
+  const int stableCount = stables.GetNumRows();
+  stables.DeleteRow(stables.AddRowAndGetKey());
   scratch_.Write("small.zdb", SmallFile().Build());
   ASSERT_EQ(database_.Load("small.zdb"), FileStatus::Ok);
+  EXPECT_EQ(stables.GetNumRows(), stableCount) << "a table that the file lacks is purged too";
   EXPECT_EQ(name.GetString(2), "ab");
   EXPECT_EQ(OnHorses("Age").GetInt(2), 0);
   EXPECT_THAT(view_->GetKeys(), ElementsAre(8, 2));

@@ -69,11 +69,13 @@ TEST(TableSources, AMistakeIsReportedWithItsFileAndLine) {
       {"a.tbl:4:", "[T]\nID:int | N:int\n\n1 | 2.5"},
       {"a.tbl:3:", "[T]\nID:int | N:int\n1"},
       {"a.tbl:4:", "[T]\nID:int\n1\n1"},
+      {"a.tbl:3:", "[T]\nID:int\n5000000"},
       {"a.tbl:3:", "[T]\nID:int | N:int\n1 | @Plain"},
       {"a.tbl:3:", "[T]\nID:int | S:string\n1 | Ω"},
       {"t/English.txt:2:", "", "A 1 = a\nB 1 = b"},
       {"t/French.txt:1:", "", kTexts, "Unknown = x"},
       {"t/French.txt:1:", "", kTexts, "Fixed = $A seul"},
+      {"t/French.txt:1:", "", kTexts, "Fixed = $A% et $B"},
   };
   for (const auto& mistake : cases) {
     Database database;

@@ -79,6 +79,7 @@ class Section {
     }
     const int key = cells.front() == "+" ? table_.GetHighestKey() + 1 : line.ParseInt(cells.front());
     if (key < 1) line.Fail("keys start at 1");
+    if (key > kMaxKey) line.Fail("keys end at " + std::to_string(kMaxKey));
     if (!keys_.insert(key).second) line.Fail("key " + cells.front() + " is given twice");
     int row = table_.GetIndexFromKey(key);
     if (row < 0) row = table_.AddRow(key);

@@ -6,6 +6,7 @@
 #include "database/cell_cursor.h"
 #include "database/database.h"
 #include "platform/files.h"
+#include "script/natives/environment_lib.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ Kind ParseKind(const SourceLine& line) {
 std::set<std::string> VariablesOf(std::string_view text) {
   std::set<std::string> names;
   for (size_t at = 0; (at = text.find('$', at)) != std::string_view::npos;) {
-    std::string name;
-    while (++at < text.size() && std::isalnum(static_cast<uint8_t>(text[at]))) name += text[at];
-    names.insert(name);
+    const size_t end = text.find_first_not_of(EnvironmentLib::kNameCharacters, at + 1);
+    names.emplace(text.substr(at, end - at));
+    at = end;
   }
   return names;
 }

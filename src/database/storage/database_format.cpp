@@ -15,8 +15,8 @@ bool AreDistinctWithin(std::vector<int> numbers, int lowest, int highest) {
 }
 
 bool HasSoundColumnIds(const TableInterface& table) {
-  std::vector<int> ids;
-  for (int column = 0; column < table.GetNumColumns(); ++column) ids.push_back(table.GetColumnId(column));
+  std::vector<int> ids(table.GetNumColumns());
+  for (int column = 0; column < table.GetNumColumns(); ++column) ids[column] = table.GetColumnId(column);
   const int highest = table.GetHighestColumnId();
   return highest >= 0 && highest <= kTableOnly && AreDistinctWithin(ids, 0, std::min(highest, kTableOnly - 1));
 }
@@ -41,12 +41,6 @@ std::optional<std::string> FindFault(const DatabaseInterface& database) {
   const int highestId = database.GetHighestTableId();
   if (highestId < 0 || highestId > kMaxTableId || !AreDistinctWithin(tableIds, 1, highestId)) return "bad table ids";
   return std::nullopt;
-}
-
-void WriteNumberChunk(ChunkWriter& writer, DatabaseChunk id, int32_t number, std::optional<std::string_view> name) {
-  writer.BeginChunk(id, name);
-  writer.WriteRaw(number);
-  writer.EndChunk();
 }
 
 void ExpectEndTag(ChunkReader& reader) {

@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/chunk_reader.h"
-#include "core/chunk_writer.h"
+#include "core/chunk_lists.h"
 
 class DatabaseInterface;
 
@@ -47,19 +46,6 @@ constexpr int kMaxUnusedKeys = 1 << 22;
 // Why the ids or keys could not be those of a sound file, if so.
 std::optional<std::string> FindFault(const DatabaseInterface& database);
 
-void WriteNumberChunk(ChunkWriter& writer, DatabaseChunk id, int32_t number,
-                      std::optional<std::string_view> name = std::nullopt);
-
-// A list chunk holds a count, the items that `writeItem(index)` writes, and an end tag.
-template <typename Writer>
-void WriteListChunk(ChunkWriter& writer, DatabaseChunk id, int count, Writer writeItem) {
-  writer.BeginChunk(id);
-  writer.WriteInt(count);
-  for (int index = 0; index < count; ++index) writeItem(index);
-  writer.WriteEndTag();
-  writer.EndChunk();
-}
-
 // Fails the reader unless an end tag comes next.
 void ExpectEndTag(ChunkReader& reader);
 
@@ -67,18 +53,9 @@ void ExpectEndTag(ChunkReader& reader);
 template <typename Reader>
 void ReadChunkList(ChunkReader& reader, DatabaseChunk id, Reader read) {
   for (int left = reader.ReadCount(kSmallestChunk); left > 0 && !reader.Failed(); --left) {
-    if (reader.EnterChunk() && reader.GetChunkId() != static_cast<uint32_t>(id)) reader.Fail();
+    ExpectChunk(reader, id);
     read();
     reader.LeaveChunk();
   }
   ExpectEndTag(reader);
-}
-
-// Calls `read(id)` inside each child of the current chunk.
-template <typename Reader>
-void ReadChildren(ChunkReader& reader, Reader read) {
-  while (!reader.AtEnd()) {
-    if (reader.EnterChunk()) read(static_cast<DatabaseChunk>(reader.GetChunkId()));
-    reader.LeaveChunk();
-  }
 }

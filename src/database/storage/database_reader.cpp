@@ -18,7 +18,7 @@ struct StoredColumn {
 
 StoredColumn ReadColumn(ChunkReader& reader) {
   StoredColumn column{reader.GetChunkName().value_or("")};
-  ReadChildren(reader, [&](DatabaseChunk id) {
+  ReadChildren<DatabaseChunk>(reader, [&](DatabaseChunk id) {
     ByteReader& in = reader.Content();
     if (id == DatabaseChunk::ColumnId) column.id = in.Read<int32_t>();
     if (id == DatabaseChunk::ColumnType) column.type = in.Read<ColumnType>();
@@ -46,7 +46,7 @@ bool ReadTable(ChunkReader& reader, Table& table) {
   int highestColumnId = kMissing;
   std::optional<std::vector<StoredColumn>> columns;
   table.SetId(kMissing);
-  ReadChildren(reader, [&](DatabaseChunk id) {
+  ReadChildren<DatabaseChunk>(reader, [&](DatabaseChunk id) {
     if (id == DatabaseChunk::TableId) table.SetId(reader.Content().Read<int32_t>());
     if (id == DatabaseChunk::RowCount) rowCount = reader.Content().Read<int32_t>();
     if (id == DatabaseChunk::HighestColumnId) highestColumnId = reader.Content().Read<int32_t>();
@@ -69,7 +69,7 @@ bool ReadDatabase(ChunkReader& reader, Database& database) {
   int highestTableId = kMissing;
   bool hasTables = false;
   if (!reader.EnterChunk() || reader.GetChunkName() != kDatabaseRootName) return false;
-  ReadChildren(reader, [&](DatabaseChunk id) {
+  ReadChildren<DatabaseChunk>(reader, [&](DatabaseChunk id) {
     if (id == DatabaseChunk::HighestTableId) highestTableId = reader.Content().Read<int32_t>();
     if (id != DatabaseChunk::Tables) return;
     hasTables = true;
@@ -115,6 +115,7 @@ bool Database::Deserialize(ChunkReader& reader) {
     for (const auto& storedTable : stored.tables_) {
       if (Table* table = FindTable(storedTable->GetName())) MergeTable(*table, *storedTable);
     }
+    DeleteNow();
   }
   return true;
 }

@@ -34,13 +34,15 @@ void WriteColumn(ChunkWriter& writer, const Column& column, std::span<const int>
 void WriteTable(ChunkWriter& writer, const TableInterface& table) {
   std::vector<int> sourceRows(table.GetNumRows());
   for (int index = 0; index < table.GetNumRows(); ++index) sourceRows[index] = table.GetSourceRow(index);
+  std::vector<const Column*> columns(table.GetNumColumns());
+  for (int index = 0; index < table.GetNumColumns(); ++index) columns[index] = table.GetColumn(index);
 
   writer.BeginChunk(DatabaseChunk::Table, table.GetName());
   WriteNumberChunk(writer, DatabaseChunk::TableId, table.GetId());
   WriteNumberChunk(writer, DatabaseChunk::RowCount, table.GetNumRows());
   WriteNumberChunk(writer, DatabaseChunk::HighestColumnId, table.GetHighestColumnId());
-  WriteListChunk(writer, DatabaseChunk::Columns, table.GetNumColumns(),
-                 [&](int column) { WriteColumn(writer, *table.GetColumn(column), sourceRows); });
+  WriteListChunk(writer, DatabaseChunk::Columns, columns,
+                 [&](ChunkWriter& out, const Column* column) { WriteColumn(out, *column, sourceRows); });
   writer.EndChunk();
 }
 
@@ -52,10 +54,13 @@ bool DatabaseInterface::Serialize(ChunkWriter& writer) {
     LogPrintf("Database %s cannot be stored: %s.\n", name_.c_str(), fault->c_str());
     return false;
   }
+  std::vector<const TableInterface*> tables(GetNumTables());
+  for (int index = 0; index < GetNumTables(); ++index) tables[index] = GetTable(index);
+
   writer.BeginChunk(DatabaseChunk::Root, kDatabaseRootName);
   WriteNumberChunk(writer, DatabaseChunk::HighestTableId, GetHighestTableId());
-  WriteListChunk(writer, DatabaseChunk::Tables, GetNumTables(),
-                 [&](int index) { WriteTable(writer, *GetTable(index)); });
+  WriteListChunk(writer, DatabaseChunk::Tables, tables,
+                 [](ChunkWriter& out, const TableInterface* table) { WriteTable(out, *table); });
   writer.EndChunk();
   return true;
 }

@@ -31,7 +31,7 @@ std::vector<int> ReadKeys(ChunkReader& reader) {
 
 // Of the current column chunk.
 ByteView ReadCells(ChunkReader& reader) {
-  if (reader.EnterChunk() && reader.GetChunkId() != CodeOf(DatabaseChunk::Cells)) reader.Fail();
+  ExpectChunk(reader, DatabaseChunk::Cells);
   const ByteView cells = reader.ReadBytes(reader.Content().Remaining());
   reader.LeaveChunk();
   return cells;
@@ -63,7 +63,7 @@ void ReadColumns(ChunkReader& reader, int rowCount, TableChanges& changes) {
 TableChanges ReadTableChanges(ChunkReader& reader, Table& table) {
   TableChanges changes{&table};
   int rowCount = -1;
-  ReadChildren(reader, [&](DatabaseChunk id) {
+  ReadChildren<DatabaseChunk>(reader, [&](DatabaseChunk id) {
     if (id == DatabaseChunk::DeletedKeys) changes.deletedKeys = ReadKeys(reader);
     if (id == DatabaseChunk::AddedKeys) changes.addedKeys = ReadKeys(reader);
     if (id == DatabaseChunk::RowCount) rowCount = reader.Content().Read<int32_t>();
@@ -77,12 +77,11 @@ std::vector<TableChanges> ReadDelta(ChunkReader& reader, const Database& databas
   std::vector<TableChanges> delta;
   // A whole database has the same chunk ids, but its root has a name.
   if (reader.EnterChunk() && reader.GetChunkName()) reader.Fail();
-  if (reader.EnterChunk() && reader.GetChunkId() != CodeOf(DatabaseChunk::Tables)) reader.Fail();
+  ExpectChunk(reader, DatabaseChunk::Tables);
   ReadChunkList(reader, DatabaseChunk::Table, [&] {
     Table* table = database.FindTable(reader.GetChunkName().value_or(""));
     if (!table) return;
-    if (std::any_of(delta.begin(), delta.end(), [table](const auto& seen) { return seen.table == table; }))
-      reader.Fail();
+    if (std::ranges::any_of(delta, [table](const TableChanges& seen) { return seen.table == table; })) reader.Fail();
     delta.push_back(ReadTableChanges(reader, *table));
   });
   reader.LeaveChunk();

@@ -5,8 +5,7 @@
 namespace {
 
 void WriteKeys(ChunkWriter& writer, DatabaseChunk id, const std::vector<int>& keys) {
-  if (keys.empty()) return;
-  WriteListChunk(writer, id, static_cast<int>(keys.size()), [&](int index) { writer.WriteRaw(keys[index]); });
+  if (!keys.empty()) WriteArrayChunk(writer, id, keys);
 }
 
 void WriteChangedCells(ChunkWriter& writer, const Column& column, std::span<const int> rows) {
@@ -33,8 +32,8 @@ void WriteChangedRows(ChunkWriter& writer, const Table& table) {
     if (index == kKeyColumn || table.GetColumn(index)->IsDirty()) columns.push_back(table.GetColumn(index));
   }
   WriteNumberChunk(writer, DatabaseChunk::RowCount, static_cast<int>(rows.size()));
-  WriteListChunk(writer, DatabaseChunk::Columns, static_cast<int>(columns.size()),
-                 [&](int index) { WriteChangedCells(writer, *columns[index], rows); });
+  WriteListChunk(writer, DatabaseChunk::Columns, columns,
+                 [&](ChunkWriter& out, const Column* column) { WriteChangedCells(out, *column, rows); });
 }
 
 void WriteTableChanges(ChunkWriter& writer, const Table& table) {
@@ -53,7 +52,7 @@ void WriteDelta(ChunkWriter& writer, const Database& database) {
     if (database.GetTable(index)->HasChanges()) tables.push_back(database.GetTable(index));
   }
   writer.BeginChunk(DatabaseChunk::Root);
-  WriteListChunk(writer, DatabaseChunk::Tables, static_cast<int>(tables.size()),
-                 [&](int index) { WriteTableChanges(writer, *tables[index]); });
+  WriteListChunk(writer, DatabaseChunk::Tables, tables,
+                 [](ChunkWriter& out, const Table* table) { WriteTableChanges(out, *table); });
   writer.EndChunk();
 }

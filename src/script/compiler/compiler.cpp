@@ -15,7 +15,7 @@ bool IsRemark(TokenType type) {
 }
 
 [[noreturn]] void Fail(const char* path, int line, int column, const std::string& text) {
-  LogMessage(kLogGeneral, "%s(%d): error [%d]: %s\n", path, line, column, text.c_str());
+  LogPrintf("%s(%d): error [%d]: %s\n", path, line, column, text.c_str());
   throw CompileFailure();
 }
 
@@ -36,7 +36,7 @@ Compilation VM_CCompiler::Compile(std::string_view path) {
   } catch (const CompileFailure& failure) {
     return {.fatalError = failure.fatalError};
   }
-  LogMessage(kLogGeneral, "*** Compiling ok.\n");
+  LogPrintf("*** Compiling ok.\n");
   return {emitter_.TakeProgram(), emitter_.TakeSourceMap()};
 }
 
@@ -78,7 +78,7 @@ void VM_CCompiler::ParseInclude() {
   Advance();
   Require(TokenType::String, "Expecting a string constant, not %s.");
   const std::string path = token_.text;
-  LogMessage(kLogGeneral, "compiling %s\n", path.c_str());
+  LogPrintf("compiling %s\n", path.c_str());
   if (options_.progress) options_.progress->Add(1);
   ParseFile(path);
   Advance();
@@ -99,7 +99,7 @@ TokenType VM_CCompiler::Advance() {
     } while (IsRemark(token_.type));
   } catch (const CompileFailure&) {
     // The lexer's own words say neither where it was nor end the line.
-    LogMessage(kLogGeneral, " in %s(%d)\n", emitter_.GetDebugString(lexer_->GetFileIndex()), token_.line);
+    LogPrintf(" in %s(%d)\n", emitter_.GetDebugString(lexer_->GetFileIndex()), token_.line);
     throw;
   }
   if (At(TokenType::Identifier) && token_.text.size() > VM_CSymbol::kMaxName) token_.text.resize(VM_CSymbol::kMaxName);

@@ -111,8 +111,9 @@ std::optional<VM_CEmitter::MissingBody> VM_CEmitter::LinkProgram() {
       return MissingBody{&function, sourceMap_.positions[use.index]};
     }
   }
-  for (const FunctionUse& use : usesInGlobals_)
+  for (const FunctionUse& use : usesInGlobals_) {
     program_.globals[use.index].SetLink(VM_LINK_CODE, EntryOf(*use.function));
+  }
   for (const FunctionUse& use : usesInInterfaces_) {
     program_.interfaces[use.interface].functions[use.index].entry = EntryOf(*use.function);
   }

@@ -72,9 +72,9 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') 
 void VM_FatalError(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const std::string text = FormatTextFromList(format, arguments).substr(0, kMaxLogLine);
+  const std::string text = FormatTextFromList(format, arguments);
   va_end(arguments);
-  LogMessage(kLogGeneral, "%s", text.c_str());
+  LogPrintf("%s", text.c_str());
   throw CompileFailure{text};
 }
 
@@ -232,5 +232,5 @@ void VM_CLexer::TakeLine() {
 }
 
 void VM_CLexer::ReportEarlyEnd() const {
-  if (!next_) LogMessage(kLogGeneral, "%s", kUnknownError);
+  if (!next_) LogPrintf("%s", kUnknownError);
 }

@@ -17,7 +17,11 @@ VM_CCompiler::Place VM_CCompiler::ParseMember(VM_CScope& scope, VM_CSymbol& vari
   }
 
   while (At(TokenType::Dot) || At(TokenType::OpenBracket)) {
-    At(TokenType::Dot) ? ParseField(place) : ParseIndex(scope, place);
+    if (At(TokenType::Dot)) {
+      ParseField(place);
+    } else {
+      ParseIndex(scope, place);
+    }
     EmitStep(place);
   }
   return place;

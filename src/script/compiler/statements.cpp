@@ -44,8 +44,8 @@ void VM_CCompiler::ParseBlock(VM_CScope& enclosing) {
   while (!Accept(TokenType::CloseBrace)) ParseStatement(scope);
   for (const VM_CSymbol& local : scope.Symbols()) {
     if (local.assigned) continue;
-    LogMessage(kLogGeneral, "%s(%d) : warning : '%s' : unreferenced local variable\n",
-               emitter_.GetDebugString(lexer_->GetFileIndex()), line, local.name.c_str());
+    LogPrintf("%s(%d) : warning : '%s' : unreferenced local variable\n",
+              emitter_.GetDebugString(lexer_->GetFileIndex()), line, local.name.c_str());
   }
 }
 

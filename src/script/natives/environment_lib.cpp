@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kNameCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_%";
 constexpr size_t kMaxName = 511;
 constexpr int kMaxExpansion = 2047;
 constexpr size_t kMaxReplaced = 1023;

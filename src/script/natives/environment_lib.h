@@ -12,6 +12,10 @@ class VM_CParser;
 // regard to case. It has nothing to do with the system's environment.
 class EnvironmentLib {
  public:
+  // A reference takes as many of these as follow its $.
+  static constexpr std::string_view kNameCharacters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_%";
+
   // The table grows when its slots are taken.
   explicit EnvironmentLib(int slotCount) { variables_.reserve(slotCount); }
 

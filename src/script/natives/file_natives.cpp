@@ -64,8 +64,9 @@ VM_CFileNatives::VM_CFileNatives(VM_CParser& parser) {
     return Keep(std::move(file));
   });
   natives.Bind("fclose", [this](ScriptStream& file) { Release(file); });
-  natives.Bind("fdelete",
-               [](const std::string& name) { return platform::RemoveFile(GetBaseDirectory() + "/" + name); });
+  natives.Bind("fdelete", [](std::string_view name) {
+    return platform::RemoveFile(ComposePath(name, PathOrigin::BaseDirectory));
+  });
   natives.Bind("fread", Read);
   natives.Bind("fwrite", Write);
   natives.Bind("fseek", [](ScriptStream* file, int offset, SeekOrigin origin) {

@@ -115,11 +115,11 @@ void BindSystem(const NativeBinder& natives, VM_CParser& parser) {
     return ObjectType(object, parser.GetMachine().GetElements(object));
   });
   natives.Bind("print", [](const char* text) {
-    LogMessage(kLogGeneral, "%s", text);
+    LogPrintf("%s", text);
     return VM_CValue();
   });
   natives.Bind("println", [](const char* text) {
-    LogMessage(kLogGeneral, "%s\n", text);
+    LogPrintf("%s\n", text);
     return VM_CValue();
   });
 }

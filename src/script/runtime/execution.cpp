@@ -87,6 +87,7 @@ void VM_CInterpreter::CallNative(const Operation* op, VM_CValue* arguments, VM_C
 }
 
 // One case for each action, in one function so that the position and the frame stay in registers.
+// NOLINTNEXTLINE(readability-function-size)
 void VM_CInterpreter::Execute(const DecodedFunction& function, VM_CValue* frame) {
   Slots at{stack_.data(), frame};
   int64_t stepsLeft = limits_.stepsPerRun;

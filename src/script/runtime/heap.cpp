@@ -15,7 +15,11 @@ Handle VM_CHeap::New(int count) {
 
   const uint32_t slot = HandleTable::SlotOf(handle);
   if (slot >= entries_.size()) entries_.resize(slot + 1);
-  entries_[slot] = {handle, static_cast<uint32_t>(count), std::make_unique<VM_CValue[]>(count), std::move(identity)};
+  Entry& entry = entries_[slot];
+  entry.handle = handle;
+  entry.count = count;
+  entry.elements = std::make_unique<VM_CValue[]>(count);
+  entry.identity = std::move(identity);
   room_ -= count;
   return handle;
 }

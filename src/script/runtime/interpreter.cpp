@@ -100,9 +100,9 @@ void VM_CInterpreter::Print(const VM_CValue& value, const VM_CValue* frame) cons
   }
   if (shown.GetTag() == VM_TAG_LINK && !GetElements(shown).empty()) shown = GetElements(shown).front();
 
-  if (shown.GetTag() == VM_TAG_STRING) LogMessage(kLogGeneral, "Sortie: %s\n", shown.GetString());
-  if (shown.GetTag() == VM_TAG_INT) LogMessage(kLogGeneral, "Sortie: %d\n", shown.GetInt());
-  if (shown.GetTag() == VM_TAG_FLOAT) LogMessage(kLogGeneral, "Sortie: %f\n", shown.GetFloat());
+  if (shown.GetTag() == VM_TAG_STRING) LogPrintf("Sortie: %s\n", shown.GetString());
+  if (shown.GetTag() == VM_TAG_INT) LogPrintf("Sortie: %d\n", shown.GetInt());
+  if (shown.GetTag() == VM_TAG_FLOAT) LogPrintf("Sortie: %f\n", shown.GetFloat());
 }
 
 void VM_CInterpreter::Assert(const Operation* op, const VM_CValue& text) const {
@@ -123,7 +123,7 @@ void VM_CInterpreter::Fault(const Operation* op, const std::string& description)
     line += ", from " + DescribePlace(callers_[depth - 1].call);
     ++shown;
   }
-  LogMessage(kLogGeneral, "%s\n", line.c_str());
+  LogPrintf("%s\n", line.c_str());
   throw Abandon();
 }
 
@@ -133,8 +133,9 @@ void VM_CInterpreter::FaultOfIndex(const Operation* op, int64_t index, size_t co
 
 void VM_CInterpreter::FaultOfAccess(const Operation* op, const VM_CValue& reference, int32_t distance) const {
   const Handle handle = reference.GetHandle();
-  if (reference.GetTag() == VM_TAG_LINK || heap_.Holds(handle))
+  if (reference.GetTag() == VM_TAG_LINK || heap_.Holds(handle)) {
     FaultOfIndex(op, distance, GetElements(reference).size());
+  }
   Fault(op, handle ? "access to a deleted or native object" : "access to a null object");
 }
 
@@ -142,7 +143,7 @@ std::string VM_CInterpreter::DescribePlace(const Operation* op) const {
   const int instruction = static_cast<int>(&OriginOf(op) - program_.code.data());
   int entry = instruction;
   while (!decoded_.FindFunction(entry)) --entry;
-  const std::string name = NameOf(*decoded_.FindFunction(entry));
+  std::string name = NameOf(*decoded_.FindFunction(entry));
   if (!IsIndexOf(instruction, sourceMap_.positions)) return name;
   const VM_CSourceMap::Position position = sourceMap_.positions[instruction];
   return FormatText("%s at %s(%d)", name.c_str(), program_.strings.Get(position.file), position.line);

@@ -16,8 +16,8 @@ void VM_CTraceStack::Execute(const VM_CInstruction& instruction, const VM_CStrin
     case VM_OP_TRACEOFF: --traceCounter_; break;
     case VM_OP_STEPON: ++stepCounter_; break;
     case VM_OP_STEPOFF: --stepCounter_; break;
-    case VM_OP_CHECKPOINT: LogMessage(kLogGeneral, "%s(%d): checkpoint\n", file, line); break;
-    case VM_OP_BREAKPOINT: LogMessage(kLogGeneral, "%s(%d): breakpoint\n", file, line); break;
+    case VM_OP_CHECKPOINT: LogPrintf("%s(%d): checkpoint\n", file, line); break;
+    case VM_OP_BREAKPOINT: LogPrintf("%s(%d): breakpoint\n", file, line); break;
     case VM_OP_TRACEPUSH:
       if (Depth() < kMaxFrames) frames_.push_back({strings.Get(instruction.payload), {argumentBase}, {localBase}});
       break;
@@ -32,7 +32,7 @@ void VM_CTraceStack::ExecuteInFrame(const VM_CInstruction& instruction, const VM
     case VM_OP_TRACELOCAL: frame.locals.Add(strings.Get(instruction.payload)); break;
     case VM_OP_LINE:
       frame.line = instruction.payload;
-      if (stepCounter_) LogMessage(kLogGeneral, "%s(%d):\t *step*\n", frame.file, frame.line);
+      if (stepCounter_) LogPrintf("%s(%d):\t *step*\n", frame.file, frame.line);
       break;
     case VM_OP_TRACEENTRY:
       frame.file = strings.Get(instruction.capacity);
@@ -53,7 +53,7 @@ void VM_CTraceStack::Unwind(size_t depth) {
 
 void VM_CTraceStack::LogPath(const char* arrow) const {
   if (!traceCounter_ && !stepCounter_) return;
-  LogMessage(kLogGeneral, "%s(%d):\t %s ", frames_.back().file, frames_.back().line, arrow);
-  for (const Frame& frame : frames_) LogMessage(kLogGeneral, "/%s", frame.function);
-  LogMessage(kLogGeneral, "\n");
+  LogPrintf("%s(%d):\t %s ", frames_.back().file, frames_.back().line, arrow);
+  for (const Frame& frame : frames_) LogPrintf("/%s", frame.function);
+  LogPrintf("\n");
 }
