@@ -46,8 +46,9 @@ void WithdrawAds(GameJoins& db) {
     if (type == AdType::Boarding) boarders.push_back(ad.Horse());
     if (type == AdType::HorseForSale) db.horses.saleType.Set(ad.Number(kHorseForSale), SaleType::None);
     // An applicant may have been hired without the ad.
-    if (type == AdType::Applicant && db.staff.player[ad.Number(kApplicant)] == 0)
+    if (type == AdType::Applicant && db.staff.player[ad.Number(kApplicant)] == 0) {
       db.staff.Delete(ad.Number(kApplicant));
+    }
   }
   DeleteHorses(db, boarders);
   db.ads.Clear();

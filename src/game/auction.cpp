@@ -59,8 +59,9 @@ double DrawKeenness() {
 // Bids come fastest while about half of the room is interested.
 void DrawNewDelays(AuctionState& auction) {
   for (AuctionState::ComputerBidder& bidder : auction.bidders) {
-    if (auction.CanFollow(bidder))
+    if (auction.CanFollow(bidder)) {
       bidder.delay = kShortestDelay + RandFromTo(0, std::abs(11 - auction.interested) * 990);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/common_rules.h"
 #include "game/financial_analysis.h"
 #include "game/game_server.h"
+#include "game/horse_care.h"
 #include "game/horse_plan.h"
 
 namespace {
@@ -28,8 +29,9 @@ Money WeeklyLoanPayment(const GameJoins& db, int player) {
 
 Money WeeklyBoardingIncome(GameJoins& db, int stable) {
   Money sum = 0;
-  for (const int horse : db.FilterHorses({.stable = stable, .boarding = Boarding::Only}))
+  for (const int horse : db.FilterHorses({.stable = stable, .boarding = Boarding::Only})) {
     sum += db.horses.boardingFee[horse];
+  }
   return sum;
 }
 
@@ -37,16 +39,6 @@ Money WeeklyBoardingIncome(GameJoins& db, int stable) {
 Money WeeklyFeedCost(GameServer& server, Money horsesAtHome) {
   const int perHorse = server.FindBuildingOfType(BuildingType::Pasture) ? 40 : 80;
   return horsesAtHome * perHorse * (server.FindBuildingOfType(BuildingType::FeedStore) ? 1 : 2);
-}
-
-Money WeeklyCareCost(const GameJoins& db, int horse) {
-  const HorseTable& horses = db.horses;
-  const Field<int>& fee = db.outsideStaff.fee;
-  Money sum = horses.medicalCosts[horse];
-  if (horses.farrierCalled[horse]) sum += fee[horses.farrier[horse]];
-  if (horses.osteopathCalled[horse] && horses.weeksUntilOsteopath[horse] == 0) sum += fee[horses.osteopath[horse]];
-  if (horses.vetCalled[horse] && horses.weeksUntilVet[horse] == 0) sum += fee[horses.vet[horse]];
-  return sum;
 }
 
 std::optional<BuildingType> FacilityFor(Activity activity) {
@@ -78,8 +70,9 @@ Money WeeklyTrainingCost(GameServer& server, int horse) {
 Money WeeklySalaries(const GameJoins& db, const Keys& members) {
   const bool paysNotice = db.players.treasury[kCareerPlayer] >= 0;
   Money sum = 0;
-  for (const int member : members)
+  for (const int member : members) {
     sum += Money{db.staff.salary[member]} * (db.staff.dismissed[member] && paysNotice ? 3 : 1);
+  }
   return sum;
 }
 
@@ -110,7 +103,7 @@ Money WeeklyOutsideHelp(GameServer& server) {
 }
 
 // Writes each line of the week's running costs, and returns their sum.
-Money BookExpenses(GameServer& server, int player) {
+Money BookExpenses(GameServer& server, int player, Money visitFees) {
   GameJoins& db = server.Joins();
   const PlayerTable& players = db.players;
   Money total = WeeklyLoanPayment(db, player);
@@ -124,10 +117,10 @@ Money BookExpenses(GameServer& server, int player) {
   server.UpdateStaffOccupationAndMorale(MoraleEvent::None);
 
   const Keys horses = db.FilterHorses({.stable = players.stable[player]});
-  Money care = 0;
+  Money care = visitFees;
   Money training = 0;
   for (const int horse : horses) {
-    care += WeeklyCareCost(db, horse);
+    care += db.horses.medicalCosts[horse];
     training += WeeklyTrainingCost(server, horse);
   }
   book(players.feedCosts, WeeklyFeedCost(server, horses.size()));
@@ -158,10 +151,12 @@ void GameServer::ClearBudget() {
   }
 }
 
-void GameServer::UpdateBudget(int player) {
+void GameServer::UpdateBudget(int player) { DrawUpBudget(player, FeesOfVisitsDue(db_, player)); }
+
+void GameServer::DrawUpBudget(int player, int64_t visitFees) {
   const PlayerTable& players = db_.players;
   if (!players.Has(player)) return;
-  const Money expenses = BookExpenses(*this, player);
+  const Money expenses = BookExpenses(*this, player, visitFees);
   const Money boarding = WeeklyBoardingIncome(db_, players.stable[player]);
   const Money treasury = players.treasury[player];
   players.boardingIncome.Set(player, SaturateToInt(boarding));

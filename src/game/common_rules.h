@@ -23,6 +23,8 @@ constexpr bool IsOutOfTraining(Activity activity) {
 
 constexpr int kPlacesPerBoxBuilding = 2;
 constexpr int kUnbornAge = -1;
+// A younger horse is neither trained nor visited.
+constexpr int kFirstTrainingAge = 2;
 // Every horse in the game, also one on sale or not yet born.
 constexpr HorseFilter kEveryHorse{.boarding = Boarding::Included, .inAStable = false};
 constexpr HorseFilter kOwnHorses{.stable = kPlayerStable};

@@ -149,6 +149,8 @@ class GameServer final : public RaceGame {
   void MoveMoney(int amount, const Field<int>* budgetLine, int player);
   void ClearBudget();
   void UpdateBudget(int player);
+  // The same with the fees of the week's farriers, osteopaths and vets given, for when they have already come.
+  void DrawUpBudget(int player, int64_t visitFees);
 
   // buildings.cpp
   // 0 when nothing can be built.

@@ -45,7 +45,10 @@ void BindLiveRaceNatives(const NativeBinder& natives, GameServer& server) {
   BindOrder(natives, "CravacheUnCoup", server, &RaceHorse::Whip);
   BindOrder(natives, "GiveStartOrder", server, &RaceHorse::GiveStartOrder);
   BindOrder(natives, "GiveJumpOrder", server, &RaceHorse::OrderJump);
-  BindOrder(natives, "SetInfluence", server, &RaceHorse::SetInfluence);
+  natives.Bind("SetInfluence", [&server](int index, float x, float y) {
+    if (RaceHorse* horse = server.GetHostedHorse(index)) horse->SetInfluence(x, y);
+    return 0;
+  });
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ Diet Feed(const GameJoins& db, int horse, bool fedByOwner) {
       worstError = std::abs(error);
       diet.worstFeed = feed;
     }
-    for (int aspect = 0; aspect < std::ssize(effects); ++aspect)
+    for (int aspect = 0; aspect < std::ssize(effects); ++aspect) {
       effects[aspect] += error * db.feeds.effects[aspect].AtIndex(feed);
+    }
   }
 
   const auto milder = [](int a, int b) { return std::abs(a) < std::abs(b); };
@@ -81,6 +82,14 @@ void CountDownAilments(GameServer& server, int horse) {
   }
 }
 
+bool IsOsteopathDue(const HorseTable& horses, int horse) {
+  return horses.osteopathCalled[horse] && horses.weeksUntilOsteopath[horse] == 0;
+}
+
+bool IsVetDue(const HorseTable& horses, int horse) {
+  return horses.vetCalled[horse] && horses.weeksUntilVet[horse] == 0;
+}
+
 // Returns how much the new shoes spare the legs.
 double ReceiveFarrier(const GameJoins& db, int horse) {
   const HorseTable& horses = db.horses;
@@ -94,7 +103,7 @@ double ReceiveFarrier(const GameJoins& db, int horse) {
 // One who knows the horse does better.
 void ReceiveOsteopath(const GameJoins& db, int horse) {
   const HorseTable& horses = db.horses;
-  if (!horses.osteopathCalled[horse] || horses.weeksUntilOsteopath[horse] != 0) return;
+  if (!IsOsteopathDue(horses, horse)) return;
   const int osteopath = horses.osteopath[horse];
   const int visits = osteopath == horses.lastOsteopath[horse] ? horses.visitsOfLastOsteopath[horse] + 1 : 0;
   const double relief = db.outsideStaff.injurySkill[osteopath] * (visits >= 3 ? 1.2 : 1.0) * 0.003;
@@ -108,7 +117,7 @@ void ReceiveOsteopath(const GameJoins& db, int horse) {
 void ReceiveVet(GameServer& server, int horse, std::optional<int> worstFeed) {
   GameJoins& db = server.Joins();
   const HorseTable& horses = db.horses;
-  if (!horses.vetCalled[horse] || horses.weeksUntilVet[horse] != 0) return;
+  if (!IsVetDue(horses, horse)) return;
   horses.vetCalled.Set(horse, false);
   horses.weeksUntilVet.Set(horse, kWeeksBetweenVetVisits);
   horses.feedAdvice.Set(horse, worstFeed ? FeedAdvice::ChangeRation : FeedAdvice::RationIsRight);
@@ -206,10 +215,23 @@ void LetHeadLadPrepareHorses(GameServer& server) {
     if (StrainRatio(horses, horse) >= 1 - 0.1 * grade) horses.osteopathCalled.Set(horse, true);
     FitKnownEquipment(horses, horse);
     for (int feed = 0; feed < kFeedCount; ++feed) {
-      if (horses.knownRations.Get(horse, feed) != 0)
+      if (horses.knownRations.Get(horse, feed) != 0) {
         horses.rations[feed].Set(horse, horses.preferredRations[feed][horse]);
+      }
     }
   }
+}
+
+int64_t FeesOfVisitsDue(GameJoins& db, int player) {
+  const HorseTable& horses = db.horses;
+  const Field<int>& fee = db.outsideStaff.fee;
+  int64_t sum = 0;
+  for (const int horse : db.FilterHorses({.stable = db.players.stable[player], .ageAbove = kFirstTrainingAge - 1})) {
+    if (horses.farrierCalled[horse]) sum += fee[horses.farrier[horse]];
+    if (IsOsteopathDue(horses, horse)) sum += fee[horses.osteopath[horse]];
+    if (IsVetDue(horses, horse)) sum += fee[horses.vet[horse]];
+  }
+  return sum;
 }
 
 void CareForHorse(GameServer& server, int horse, bool birthday) {

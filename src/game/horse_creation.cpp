@@ -26,8 +26,8 @@ void DrawAbilities(const HorseTable& horses, NewHorse& horse) {
   horses.discipline.Set(horse.key, discipline);
 
   const double growth = horse.age * (Ratio(1, horse.age + 1) + 0.01 * discipline);
-  const Field<float>* current[] = {&horses.power, &horses.endurance, &horses.acceleration};
-  const Field<float>* initial[] = {&horses.initialPower, &horses.initialEndurance, &horses.initialAcceleration};
+  const std::array current = {&horses.power, &horses.endurance, &horses.acceleration};
+  const std::array initial = {&horses.initialPower, &horses.initialEndurance, &horses.initialAcceleration};
   double initialSum = 0;
   for (size_t i = 0; i < horse.talents.size(); ++i) {
     horse.talents[i] = RandUnit();

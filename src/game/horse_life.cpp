@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kFirstTrainingAge = 2;
 constexpr int kLastWeek = kWeeksPerYear - 1;
 
 void GiveBirth(GameServer& server, int dam, int foal) {

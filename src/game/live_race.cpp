@@ -46,8 +46,9 @@ void GameServer::DestroyLiveRace() {
 void GameServer::ConnectPlayer(int player, const Net_CClient* connection) {
   if (live_.serverWorld) live_.serverWorld->SetLocalClient(GetClientRaceWorld());
   if (live_.serverActor) live_.serverActor->OnClientConnected(player);
-  if (live_.clientActor && connection)
+  if (live_.clientActor && connection) {
     live_.clientActor->Connect(connection->GetPeerAddress(), db_.players.login[player]);
+  }
 }
 
 void GameServer::RemoveClient(int player) {

@@ -30,8 +30,9 @@ class EntryResult {
     entries.time.Set(entry_, time_);
     entries.kmTime.Set(entry_, kmTime_);
     entries.outcome.Set(entry_, outcome_);
-    for (int i = 0; i < std::ssize(checkpointPlaces_); ++i)
+    for (int i = 0; i < std::ssize(checkpointPlaces_); ++i) {
       entries.checkpointPlaces[i].Set(entry_, checkpointPlaces_[i]);
+    }
   }
 
  private:
@@ -69,8 +70,9 @@ void PublishTips(const GameJoins& db, int tipster, const Keys& finishingOrder) {
 void TurnPlacesIntoOdds(const EntryTable& entries, const Keys& field) {
   const auto meanPlace = [&](int entry) { return double{entries.finalOdds[entry]} / kTipsters; };
   const double shift = RandHalf() + 1 - meanPlace(SortedBy(field, entries.finalOdds).front());
-  for (const int entry : field)
+  for (const int entry : field) {
     entries.finalOdds.Set(entry, OddsForStanding((shift + meanPlace(entry)) / (field.size() + shift) * 100));
+  }
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ int MeetingOf(const GameJoins& db, int agendaRow) { return db.calendar.meeting[d
 void UseInvitation(const GameJoins& db, int meeting) {
   for (const int row : db.agenda.All()) {
     const EventType type = db.agenda.type[row];
-    if ((type == EventType::Meeting || type == EventType::Invitation) && MeetingOf(db, row) == meeting)
+    if ((type == EventType::Meeting || type == EventType::Invitation) && MeetingOf(db, row) == meeting) {
       return db.agenda.Delete(row);
+    }
   }
 }
 
@@ -29,8 +30,10 @@ void EnterPlayersInEveryRace(const GameJoins& db, const Keys& races) {
   for (const int entry : entries.All()) {
     const int player = entries.player[entry];
     for (const int race : races) {
-      if (player == 0 || race == 0 || !Where(Where(entries.All(), entries.race, race), entries.player, player).empty())
+      if (player == 0 || race == 0 ||
+          !Where(Where(entries.All(), entries.race, race), entries.player, player).empty()) {
         continue;
+      }
       entries.race.Set(entries.AddCopyOf(entry), race);
     }
   }

@@ -46,8 +46,9 @@ void SettleAtLocation(GameServer& server) {
   const int location = HomeLocation(db);
   server.MoveMoney(-db.locations.price[location], nullptr, kCareerPlayer);
   const double costPercent = db.countries.buildingCosts[HomeCountry(db)];
-  for (const int building : db.buildings.All())
+  for (const int building : db.buildings.All()) {
     db.buildings.price.Set(building, ToInt(db.buildings.price[building] * costPercent / 100));
+  }
   RaiseExistingBuildings(db, location);
   DiscountLocalServices(db, location);
 }
@@ -108,8 +109,9 @@ void CreateHorses(GameServer& server, int firstStable) {
       for (int i = 0; i < kHorsesOfAKind * kAges; ++i) server.CreateHorse(RacingAge(breed) + i % kAges, breed, level);
     }
   }
-  for (int i = 0; i < kStables * kHorsesPerStable; ++i)
+  for (int i = 0; i < kStables * kHorsesPerStable; ++i) {
     server.Joins().horses.stable.Set(i + 1, firstStable + i / kHorsesPerStable);
+  }
 }
 
 void CreatePedigrees(const HorseTable& horses) {
@@ -159,8 +161,9 @@ void ChooseCup(const GameJoins& db, int cup) {
 
   db.info.cup.Set(cup);
   int meetingRace = 0;
-  for (const int row : Where(db.cupRaces.All(), db.cupRaces.cup, cup))
+  for (const int row : Where(db.cupRaces.All(), db.cupRaces.cup, cup)) {
     db.meetingRaces.race.Set(++meetingRace, db.cupRaces.race[row]);
+  }
 }
 
 // Several players all get the same, whatever the difficulty.

@@ -81,8 +81,9 @@ int GameServer::InitBetting() {
   std::vector<int>& times = oddsSchedule_.bookmakerTimes;
   const auto drawInterval = [] { return RandFromTo(15, 135); };
   times.clear();
-  for (int time = drawInterval(); time <= kBettingSeconds - kSecondsBetweenUpdates; time += drawInterval())
+  for (int time = drawInterval(); time <= kBettingSeconds - kSecondsBetweenUpdates; time += drawInterval()) {
     times.push_back(time);
+  }
   return std::ssize(times) - 1;
 }
 

@@ -3,6 +3,7 @@
 #include "game/common_rules.h"
 #include "game/game_server.h"
 #include "game/odds.h"
+#include "race/simulation/race_rules.h"
 
 namespace {
 
@@ -93,8 +94,9 @@ Keys QualifiedHorses(GameJoins& db, const Conditions& conditions, bool simulated
     filter.gainsBelow = db.calendar.maxGains[conditions.race];
   }
   Keys horses = NotYetEntered(db, db.FilterHorses(filter));
-  if (simulated)
+  if (simulated) {
     std::erase_if(horses, [&](int horse) { return AbilityLevel(MeanAbility(db.horses, horse)) != conditions.group; });
+  }
   return horses;
 }
 
@@ -165,7 +167,7 @@ void EnterFillers(GameServer& server, const Conditions& conditions, int count) {
 
 // In harness races, horses with a handicap line up behind all the others.
 void DrawStartingGrid(GameServer& server, int race, const Keys& field) {
-  constexpr float kNoTimeYet = 1200000;
+  constexpr float kNoTimeYet = kRaceTimeLimit * 1000;
   const GameJoins& db = server.Joins();
   const EntryTable& entries = db.entries;
   const RaceType type = db.calendar.raceType[race];

@@ -107,8 +107,7 @@ float GameServer::EstimateKmTime(int horse, RaceType type) {
                          (1 - strength / 6 * 0.01) * (usual.worst - usual.best);
   const float time = 1000 * seconds;
 
-  const bool second = type == RaceType::Obstacles || type == RaceType::MountedTrot;
-  const Field<float>& record = second ? horses.secondKmRecord : horses.kmRecord;
+  const Field<float>& record = horses.KmRecordFor(type);
   if (record[horse] == 0 || record[horse] > time) record.Set(horse, time);
   return time;
 }

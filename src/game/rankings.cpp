@@ -45,8 +45,9 @@ void RateJockeys(const JockeyTable& jockeys) {
   for (const int jockey : ranked) {
     jockeys.renown.Set(jockey, Ratio(fame(jockey), greatestFame) * 99);
     jockeys.experience.Set(jockey, Ratio(jockeys.gains[jockey], jockeys.gains[ranked.front()]) * 99);
-    if (jockey != ranked.front())
+    if (jockey != ranked.front()) {
       jockeys.salary.Set(jockey, ComputeJockeySalary(jockeys.renown[jockey], jockeys.experience[jockey]));
+    }
   }
 }
 
@@ -59,8 +60,9 @@ void RateComputerStables(const StableTable& stables) {
     if (bySeason[i] != kPlayerStable) stables.scratchScore.Set(bySeason[i], points(i));
   }
   for (size_t i = 0; i < byTotal.size(); ++i) {
-    if (byTotal[i] != kPlayerStable)
+    if (byTotal[i] != kPlayerStable) {
       stables.renown.Set(byTotal[i], RoundToInt(stables.scratchScore[byTotal[i]] + points(i)));
+    }
   }
 }
 

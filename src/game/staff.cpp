@@ -144,7 +144,8 @@ void GameServer::UpdateStaffOccupationAndMorale(MoraleEvent event, int member) {
   const bool report = event == MoraleEvent::NewWeek;
   ReactToEvent(*this, members, event, member);
   UpdateMorale(*this, members, report);
-  if (const int manager = FindStaffMember(db_, StaffType::Manager))
+  if (const int manager = FindStaffMember(db_, StaffType::Manager)) {
     LetManagerEncourage(*this, members, manager, report);
+  }
   ShareOutWork(*this, members);
 }

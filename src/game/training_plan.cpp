@@ -54,11 +54,10 @@ bool KeepsRecovering(const Field<bool>& recovering, int settings, bool needed, b
 std::optional<Activity> ChooseRecovery(const GameJoins& db, int horse, int settings) {
   const float strain = db.horses.strain[horse];
   const float form = db.horses.form[horse];
-  if (KeepsRecovering(db.planning.recoveringFromStrain, settings, strain > 0.9 * db.horses.resistance[horse],
-                      strain < 2)) {
-    return Activity::Rest;
-  }
-  if (KeepsRecovering(db.planning.recoveringForm, settings, form<75, form> 90)) return Activity::ReturnToForm;
+  const bool overstrained = strain > 0.9 * db.horses.resistance[horse];
+  const bool outOfForm = form < 75;
+  if (KeepsRecovering(db.planning.recoveringFromStrain, settings, overstrained, strain < 2)) return Activity::Rest;
+  if (KeepsRecovering(db.planning.recoveringForm, settings, outOfForm, form > 90)) return Activity::ReturnToForm;
   return std::nullopt;
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/random.h"
 #include "database/database.h"
 #include "game/common_rules.h"
@@ -65,10 +67,10 @@ void LetGo(GameServer& server, int member) {
   }
 }
 
-void RunStable(GameServer& server, int player) {
+void RunStable(GameServer& server, int player, int64_t visitFees) {
   GameJoins& db = server.Joins();
   server.UpdateStaffOccupationAndMorale(MoraleEvent::NewWeek);
-  server.UpdateBudget(player);
+  server.DrawUpBudget(player, visitFees);
   PayTheWeek(server, player);
   AdvanceConstructions(server);
   for (const int member : Where(db.FilterStaffByPlayer(player), db.staff.dismissed, true)) LetGo(server, member);
@@ -116,8 +118,11 @@ void GameServer::NextWeek() {
   UpdateOwnerPlanning(kCareerPlayer);
   ClearOldMessages(db_);
 
+  // A visit clears its booking, so the fees are counted before the horses have their week.
+  std::map<int, int64_t> visitFees;
+  for (const int player : db_.players.All()) visitFees[player] = FeesOfVisitsDue(db_, player);
   AdvanceHorses(*this);
-  for (const int player : db_.players.All()) RunStable(*this, player);
+  for (const int player : db_.players.All()) RunStable(*this, player, visitFees[player]);
   RetireHorses(*this);
   SellOfferedHorses(*this);
 

@@ -10,6 +10,10 @@ inline constexpr const char* kFeedNames[kFeedCount] = {"Herbe",   "Foin",   "Pai
 struct HorseTable : GameTable {
   explicit HorseTable(TableList& list) : GameTable(list, "Chevaux") {}
 
+  const Field<float>& KmRecordFor(RaceType type) const {
+    return type == RaceType::Obstacles || type == RaceType::MountedTrot ? secondKmRecord : kmRecord;
+  }
+
   Field<int> id{*this, "Cheval_ID"};
   Field<int> stable{*this, "fkIDEcurie"};
   Field<std::string> name{*this, "Nom"};

@@ -67,6 +67,30 @@ TEST_F(Economy, AWeeksBudget) {
   EXPECT_EQ(Of(players.feedCosts), 2 * 40);
 }
 
+TEST_F(Economy, EachVisitIsPaidOnceInItsOwnWeek) {
+  const int horse = AddOwnHorse();
+  const int yearling = AddOwnHorse();
+  horses.age.Set(yearling, 1);
+  horses.pregnant.Set(horse, true);  // she cannot fall ill, and bring a bill of another kind
+  db.outsideStaff.fee.Set(horses.farrier[horse], 1);
+  db.outsideStaff.fee.Set(horses.osteopath[horse], 10);
+  db.outsideStaff.fee.Set(horses.vet[horse], 100);
+  for (const Field<bool>* called : {&horses.farrierCalled, &horses.osteopathCalled, &horses.vetCalled}) {
+    called->Set(horse, true);
+    called->Set(yearling, true);
+  }
+  horses.weeksUntilVet.Set(horse, 1);
+
+  for (const int fees : {11, 100, 0}) {
+    server.UpdateBudget(kCareerPlayer);
+    const int forecast = Of(players.forecast);
+    EXPECT_EQ(Of(players.careCosts), fees);
+    server.NextWeek();
+    EXPECT_EQ(Of(players.careCosts), fees);
+    EXPECT_EQ(Treasury(), forecast);
+  }
+}
+
 TEST_F(Economy, TheTurnPaysBuildsSellsAndDismisses) {
   const int kept = AddOwnHorse(TrainerType::OwnTrainer);
   const int sold = AddOwnHorse();

@@ -111,8 +111,10 @@ void HorseStateSmoother::Blend(RaceHorse& received, RaceHorse& shown) {
   CatchUp(received, offset_);
 
   commitValue_ = progressSeen_;
-  for (float remaining = step_; remaining >= 0.0001f; remaining -= lastDt_) {
+  float remaining = step_;
+  while (remaining >= 0.0001f) {
     const float dt = std::min(lastDt_, remaining);
+    remaining -= dt;
     commitValue_ += dt;
     if (commitValue_ < kStaleAfter) {
       Converge(received.motion, motion, dt);

@@ -74,7 +74,8 @@ void RaceNetState::Read() {
 void RaceNetState::Write() {
   for (int field = 0; field < kFieldCount; ++field) {
     if (!codec_.IsDirty(field)) continue;
-    for (int index = ItemCount() - 1; index >= 0; --index)
+    for (int index = ItemCount() - 1; index >= 0; --index) {
       codec_.WriteFloat(kFields[field].get(*horses_[index]), field);
+    }
   }
 }

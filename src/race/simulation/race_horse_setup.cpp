@@ -78,8 +78,9 @@ void RaceHorse::ReadAbilities() {
   abilities.levelClass =
       GetLevelClass((abilities.power + horses.currentEndurance[horse] + abilities.acceleration) * 0.33333334f);
   abilities.preferenceBonus = 0.025f * static_cast<float>(MatchedPreferences(horses, horse, track_));
-  if (world_.Type() != RaceType::HarnessTrot)
+  if (world_.Type() != RaceType::HarnessTrot) {
     abilities.handicap = static_cast<float>(joins.entries.handicap[entry.key]);
+  }
 }
 
 void RaceHorse::FillEnergy() {

@@ -64,8 +64,9 @@ void RaceRanking::Update(float /*dt*/) {
 
 void RaceRanking::SortByDistance() {
   SortDescending(order_, [](const RaceHorse* horse) { return RankedDistance(horse); });
-  for (int position = 0; position < std::ssize(order_); ++position)
+  for (int position = 0; position < std::ssize(order_); ++position) {
     positions_[order_[position]->entry.index] = position;
+  }
 }
 
 void RaceRanking::NumberInOrder() {

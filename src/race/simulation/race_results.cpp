@@ -38,9 +38,7 @@ void RecordArrival(const RaceHorse& horse) {
 
 void RecordBestTimes(const RaceHorse& horse) {
   const RaceWorld& world = horse.World();
-  const HorseTable& horses = JoinsOf(horse).horses;
-  const bool isSecondKind = world.Type() == RaceType::Obstacles || world.Type() == RaceType::MountedTrot;
-  const Field<float>& records = isSecondKind ? horses.secondKmRecord : horses.kmRecord;
+  const Field<float>& records = JoinsOf(horse).horses.KmRecordFor(world.Type());
   const float record = records[horse.entry.horse];
   const float time = KilometreTime(horse);
   if (record != 0 && record <= time) return;
