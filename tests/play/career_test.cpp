@@ -121,6 +121,7 @@ TEST_F(Career, IsPlayedFromTheFirstHorseIntoTheNextYear) {
   int age = 0;
   player.Begin();
   LoadCareer(player, "Spring");
+  EndWeek(player);
   AlterCareer(player, [&](GameJoins& db) {
     age = db.horses.age[firstHorse];
     db.info.week.Set(kWeeksPerYear - 1);

@@ -124,7 +124,8 @@ TEST_F(Management, SavesStayInTheirFolderAndFailuresCostNothing) {
     player.Click("OK");
   }
   player.PressKey("Escape");
-  LoadCareer(player, "Sound");
+  player.WriteFile("Saves/Écurie.zdb", firstWeek);
+  LoadCareer(player, "Écurie");
   EXPECT_THAT(Shown(), HasSubstr("January, week 1"));
 
   EndWeek(player);
