@@ -48,6 +48,7 @@ struct PixelRecord {
   uint32_t color = 0;
 };
 
+// The material is copied. Its textures' records must live until another is set.
 struct CursorRecord {
   const MaterialState* material = nullptr;
   int x = 0;

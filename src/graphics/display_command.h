@@ -120,7 +120,7 @@ struct Viewport;
 // clang-format on
 
 enum class DisplayCommand : int32_t {
-#define X(name, code, Record) name = code,
+#define X(name, code, Record) name = (code),
   DISPLAY_COMMANDS(X)
 #undef X
 };

@@ -24,6 +24,12 @@ VM_CValue ObjectValue(Handle handle) {
   return value;
 }
 
+// Null for the null component; nothing for one that is gone, or for what never was one.
+std::optional<Component*> ComponentOrNull(Handle handle) {
+  auto* component = FromHandle<Component>(handle);
+  return component || handle == 0 ? std::optional(component) : std::nullopt;
+}
+
 void Resize(Component& component, ScreenPoint size) {
   component.SetSizeX(size.x);
   component.SetSizeY(size.y);
@@ -41,7 +47,10 @@ void BindTree(const NativeBinder& natives) {
   natives.Bind("GoToBackground", &Gui_CObject::GoToBackground);
   natives.Bind("GetParent", &Component::GetParent);
   natives.Bind("GetId", &Component::GetId);
-  natives.Bind("IsAncestor", &Component::HasAncestor);
+  natives.Bind("IsAncestor", [](Component& component, Handle named) {
+    const std::optional<Component*> ancestor = ComponentOrNull(named);
+    return ancestor && component.HasAncestor(*ancestor);
+  });
   natives.Bind("IsObject", &Component::IsObject);
   natives.Bind("IsContainer", &Component::IsContainer);
 }
@@ -73,10 +82,10 @@ void BindFocus(const NativeBinder& natives) {
 
   const auto bindNeighbour = [&](std::string_view getter, std::string_view setter, Direction direction) {
     natives.Bind(getter, [direction](Component& component) { return component.GetNeighbour(direction); });
-    natives.Bind(setter, [direction](Component& component, const VM_CValue& named) {
-      // Null clears the link, but something that is no component changes nothing.
-      auto* neighbour = FromHandle<Component>(named.GetHandle());
-      if (neighbour || named.GetHandle() == 0) component.SetNeighbour(direction, neighbour);
+    natives.Bind(setter, [direction](Component& component, Handle named) {
+      if (const std::optional<Component*> neighbour = ComponentOrNull(named)) {
+        component.SetNeighbour(direction, *neighbour);
+      }
     });
   };
   bindNeighbour("GetUpComponent", "SetUpComponent", Direction::Up);

@@ -23,7 +23,10 @@ const MaterialState kInvisible = {.alphaRef = 255, .alphaTest = kAlphaTestOn};
 
 MenuEngine::MenuEngine() = default;
 
-MenuEngine::~MenuEngine() { CloseVideo(); }
+MenuEngine::~MenuEngine() {
+  CloseVideo();
+  if (cursorKit_) BlankCursor();
+}
 
 void MenuEngine::Init(GraphicsMultiAPI& renderer, const MenuSettings& settings) {
   renderer_ = &renderer;
@@ -91,11 +94,7 @@ bool MenuEngine::LoadOrDelete(Kit& kit, std::string_view file) {
 void MenuEngine::DeleteKit(Kit& kit) {
   CloseVideoOf(kit);
   sprites_.ForEach([&](Sprite& sprite) { sprite.ForgetKit(kit); });
-  if (cursorKit_ == &kit) {
-    cursorKit_ = nullptr;
-    cursor_.material = &kInvisible;
-    renderer_->SendCommand(DisplayCommand::SetCursorMaterial, &cursor_);
-  }
+  if (cursorKit_ == &kit) BlankCursor();
   kits_.Delete(kit.Slot());
 }
 
@@ -124,6 +123,13 @@ void MenuEngine::SetCursorMaterial(KitMaterial& material) {
   state.stages[0].colorMode = state.stages[0].alphaMode = kStageTextureAlone;
   cursor_.material = &state;
   cursorKit_ = &material.GetKit();
+  renderer_->SendCommand(DisplayCommand::SetCursorMaterial, &cursor_);
+}
+
+// The renderer must not be left with the textures of a kit that is gone.
+void MenuEngine::BlankCursor() {
+  cursor_.material = &kInvisible;
+  cursorKit_ = nullptr;
   renderer_->SendCommand(DisplayCommand::SetCursorMaterial, &cursor_);
 }
 

@@ -102,6 +102,7 @@ class MenuEngine {
   Kind* NewSprite();
   bool LoadOrDelete(Kit& kit, std::string_view file);
   void CreateCamera();
+  void BlankCursor();
 
   Mem_CBlock block_{"Menu engine Memory Block", 0x6000000};
   GraphicsMultiAPI* renderer_ = nullptr;

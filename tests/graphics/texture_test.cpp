@@ -150,6 +150,22 @@ TEST_F(Textures, GeneratedCoordinatesPickTheFacesOfACube) {
   EXPECT_EQ(shown(kOptionFromReflection, {0, 0, -1}), faces[1]);
 }
 
+TEST_F(Textures, CoordinatesFromNormalsTakeTheShorterWayRound) {
+  const TextureDesc stripes = TextureOf(PictureOf(4, {kRed, kGreen, kGreen, kBlue}));
+  const MaterialState material = Textured(stripes, kOptionFromNormal | kOptionWrapU);
+  auto quad = WorldQuad(0.5f);
+  const auto drawFromLeftToRight = [&](float left, float right) {
+    for (NormalVertex& vertex : quad.vertices) vertex.normal = {vertex.position.x < 0 ? left : right, 0, -1};
+    Draw({{Command::SetMaterial, &material}, quad.Draw()});
+  };
+  drawFromLeftToRight(0.1f, 0.9f);
+  EXPECT_EQ(CountPixels(kGreen), 0);
+  EXPECT_EQ(device_.Pixel(4, 16), kRed);
+  EXPECT_EQ(device_.Pixel(28, 16), kBlue);
+  drawFromLeftToRight(0.3f, 0.7f);
+  EXPECT_EQ(CountPixels(kGreen), kSide * kSide);
+}
+
 TEST_F(Textures, ATargetShowsAndSavesWhatWasDrawnIntoIt) {
   TextureDesc target{.flags = kTextureRenderTarget, .pictureWidth = 8, .pictureHeight = 8};
   auto corner = ScreenQuad(0, 0, 4, kRed);
@@ -202,6 +218,10 @@ TEST_F(Textures, TheCursorIsDrawnLastAtThePointer) {
   EXPECT_EQ(device_.Pixel(10, 20), kRed);
   EXPECT_EQ(device_.Pixel(13, 20), kGreen);
   EXPECT_EQ(device_.Pixel(10, 23), kBlue);
+
+  renderer_.Run({{Command::ReleaseTexture, &texture}, {Command::CreateTexture, &texture}});
+  Fill({});
+  EXPECT_EQ(device_.Pixel(10, 20), kRed) << "the cursor has lost a texture that was made again";
 }
 
 }  // namespace

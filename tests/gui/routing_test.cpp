@@ -304,8 +304,8 @@ TEST(Tree, KeepsItsTableAndItsPositions) {
        "10 215 -5 10"},
       {"",
        "SayNumber(IsAncestor(inner, root)); SayNumber(IsAncestor(a, a)); SayNumber(IsAncestor(a, 0));"
-       "SayNumber(IsAncestor(0, 0));",
-       "1 0 1 0"},
+       "SayNumber(IsAncestor(0, 0)); DeleteComponent(b); Frame(0); SayNumber(IsAncestor(a, b));",
+       "1 0 1 0 0"},
   });
 }
 

@@ -23,12 +23,6 @@ void CursorQuad::MoveTo(int x, int y) {
   PlaceCorners();
 }
 
-void CursorQuad::ForgetTexture(const TextureDesc& texture) {
-  for (TextureStage& stage : material_.stages) {
-    if (stage.texture == &texture) stage.texture = nullptr;
-  }
-}
-
 void CursorQuad::PlaceCorners() {
   for (size_t i = 0; i < corners_.size(); ++i) {
     const float right = i < 2 ? 0 : 1;

@@ -15,8 +15,6 @@ class CursorQuad {
   void SetCursorSize(int screenWidth);
   void MoveTo(int x, int y);
   void SetMaterial(const MaterialState& material) { material_ = material; }
-  // The material is a copy, which may outlive its textures' records.
-  void ForgetTexture(const TextureDesc& texture);
 
   const MaterialState& Material() const { return material_; }
   const RenderPrimitive& Primitive() const { return primitive_; }

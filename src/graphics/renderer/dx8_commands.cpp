@@ -1,5 +1,6 @@
 // What each display command asks of the renderer.
 
+#include "core/numbers.h"
 #include "graphics/renderer/dx8_renderer.h"
 #include "graphics/renderer/shader_files.h"
 
@@ -7,15 +8,17 @@ namespace {
 
 using platform::Topology;
 
-bool NeedsRecord(DisplayCommand command) {
-  if (command == DisplayCommand::SetMaterial || command == DisplayCommand::ApplyLightState) return false;
-  switch (command) {
-#define X(name, code, Record) \
-  case DisplayCommand::name: return !std::is_void_v<Record>;
-    DISPLAY_COMMANDS(X)
+constexpr auto kNeedsRecord = [] {
+  std::array<bool, CodeOf(DisplayCommand::RunList) + 1> needs = {};
+#define X(name, code, Record) needs[code] = !std::is_void_v<Record>;
+  DISPLAY_COMMANDS(X)
 #undef X
-  }
-  return false;
+  needs[CodeOf(DisplayCommand::SetMaterial)] = needs[CodeOf(DisplayCommand::ApplyLightState)] = false;
+  return needs;
+}();
+
+bool NeedsRecord(DisplayCommand command) {
+  return IsIndexOf(CodeOf(command), kNeedsRecord) && kNeedsRecord[CodeOf(command)];
 }
 
 template <typename Record>

@@ -65,7 +65,6 @@ void DX8Renderer::Clear(const ClearParams& params, uint32_t buffers) {
 }
 
 void DX8Renderer::ReleaseTexture(TextureDesc& desc) {
-  cursor_.ForgetTexture(desc);
   if (objects_->video.PlaysInto(desc.slot)) objects_->video.Close();
   if (textureScene_ && textureScene_->slot == desc.slot) EndRenderToTexture();
   objects_->textures.Release(desc);

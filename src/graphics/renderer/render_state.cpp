@@ -162,6 +162,7 @@ void RenderState::ApplyStage(const TextureStage& stage, int index) {
   textureSlots_[index] = stage.texture ? stage.texture->slot : kNoSlot;
   draw_.stages[index].sampling = SamplingOf(stage);
   draw_.stages[index].coordinates = CoordinatesOf(stage.options);
+  draw_.stages[index].cylindrical = stage.options & kOptionFromNormal;
   SetStageMode({index, stage.colorMode, stage.alphaMode});
 }
 

@@ -47,13 +47,21 @@ void TextureTable::Create(TextureDesc& desc) {
   LoadTexturePicture(desc);
   if (!Find(desc.slot)) {
     desc.slot = kNoSlot;
-    desc.flags& kTextureCube ? CreateCubeTexture(desc) : CreateTexture(desc);
+    if (desc.flags & kTextureCube) {
+      CreateCubeTexture(desc);
+    } else {
+      CreateTexture(desc);
+    }
   }
   platform::Texture* texture = Find(desc.slot);
   if (!texture || desc.names.empty() || IsRenderTarget(desc.slot)) return;
   desc.levelCount = texture->Shape().levelCount;
   texture->SetMipMapped(true);
-  texture->Shape().cube ? CopyCubeFaces(desc, halvings) : CopyMipLevels(desc);
+  if (texture->Shape().cube) {
+    CopyCubeFaces(desc, halvings);
+  } else {
+    CopyMipLevels(desc);
+  }
 }
 
 void TextureTable::LoadTexturePicture(TextureDesc& desc) {

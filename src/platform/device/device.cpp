@@ -81,8 +81,9 @@ Device::Device(Window& window)
 }
 
 bool Device::SetMode(Size size, bool fullScreen, int samples) {
-  if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > adapter_.maxTextureSize)
+  if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > adapter_.maxTextureSize) {
     return false;
+  }
   MakeCurrent();
   auto fresh = std::make_unique<BackBuffer>(size, samples);
   const bool complete = fresh->IsComplete();
@@ -155,7 +156,7 @@ void Device::DrawFromMemory(const DrawState& state, const VertexLayout& layout, 
     range.cornerCount = static_cast<int>(indices.size());
     range.firstIndex = stream_.Indices().Stream(std::as_bytes(indices), sizeof(uint16_t));
   }
-  // Only the vertices in use are copied: the lines of a text share one array.
+  // Only the vertices in use are copied, since several primitives may share one array.
   const size_t size = layout.size;
   const auto used = vertices.subspan(range.lowestIndex * size, (range.highestIndex - range.lowestIndex + 1) * size);
   range.baseVertex = stream_.Vertices().Stream(used, size) - range.lowestIndex;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 
 // Everything that decides how a draw looks. The space is left-handed, with row vectors and depth from 0 to 1; pixel
@@ -90,7 +89,7 @@ struct Combiner {
   StageArgument first = StageArgument::Texture;
   StageArgument second = StageArgument::Current;
 
-  auto operator<=>(const Combiner&) const = default;
+  bool operator==(const Combiner&) const = default;
 };
 
 // All but the vertex's own are in camera space.
@@ -112,6 +111,7 @@ struct StageState {
   Combiner color;
   Combiner alpha;
   CoordinateSource coordinates = CoordinateSource::Vertex;
+  bool cylindrical = false;  // across a triangle, u and v take the shorter way round a flat texture
   Sampling sampling;
   const Texture* texture = nullptr;
 };

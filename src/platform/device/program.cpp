@@ -43,13 +43,16 @@ void Program::Uniform<Value>::Set(const Value& value) {
   const auto* floats = reinterpret_cast<const float*>(&value);
   if constexpr (std::is_same_v<Value, Float4x4>) {
     glUniformMatrix4fv(location_, 1, GL_FALSE, floats);
+  } else if constexpr (std::is_same_v<Value, Float4>) {
+    glUniform4fv(location_, 1, floats);
   } else {
     glUniform4fv(location_, sizeof value / sizeof(Float4), floats);
   }
 }
 
-Program::Program(std::string_view vertexSource, std::string_view pixelSource) {
+Program::Program(std::string_view vertexSource, std::string_view geometrySource, std::string_view pixelSource) {
   Attach(GL_VERTEX_SHADER, vertexSource);
+  if (!geometrySource.empty()) Attach(GL_GEOMETRY_SHADER, geometrySource);
   Attach(GL_FRAGMENT_SHADER, pixelSource);
   glLinkProgram(name_.Get());
   GLint linked = GL_FALSE;

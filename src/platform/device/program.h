@@ -10,11 +10,11 @@ namespace platform {
 
 Float4 ToFloat4(uint32_t argb);
 
-// A linked pair of shaders, with the values that its uniforms were last given.
+// Linked shaders, with the values that their uniforms were last given.
 class Program {
  public:
-  // Leaves it in use.
-  Program(std::string_view vertexSource, std::string_view pixelSource);
+  // Leaves it in use. The geometry shader may be empty.
+  Program(std::string_view vertexSource, std::string_view geometrySource, std::string_view pixelSource);
 
   // The compiler's first objection; empty when the program is sound.
   const std::string& Error() const { return error_; }

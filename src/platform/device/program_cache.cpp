@@ -4,19 +4,23 @@
 
 namespace platform {
 
+ProgramCache::Entry::Entry(const ProgramKey& ownKey, std::string_view vertexFile, std::string_view pixelFile)
+    : key(ownKey), program(VertexSource(key, vertexFile), GeometrySource(key), PixelSource(key, pixelFile)) {}
+
 Program& ProgramCache::Use(const ProgramKey& key) {
-  if (inUse_ && inUse_->first == key) return inUse_->second;
-  auto found = programs_.find(key);
-  if (found == programs_.end()) {
-    ++buildCount_;
-    found =
-        programs_
-            .try_emplace(key, VertexSource(key, FileOf(key.vertexShader)), PixelSource(key, FileOf(key.pixelShader)))
-            .first;
+  if (!inUse_ || inUse_->key != key) {
+    inUse_ = &FindOrBuild(key);
+    inUse_->program.Use();
   }
-  inUse_ = &*found;
-  inUse_->second.Use();
-  return inUse_->second;
+  return inUse_->program;
+}
+
+ProgramCache::Entry& ProgramCache::FindOrBuild(const ProgramKey& key) {
+  for (Entry& entry : programs_) {
+    if (entry.key == key) return entry;
+  }
+  ++buildCount_;
+  return programs_.emplace_back(key, FileOf(key.vertexShader), FileOf(key.pixelShader));
 }
 
 ShaderHandle ProgramCache::CreateShader(ShaderKind kind, std::string text, std::string& error) {
@@ -33,8 +37,8 @@ ShaderHandle ProgramCache::CreateShader(ShaderKind kind, std::string text, std::
 void ProgramCache::DeleteShader(ShaderHandle shader) {
   if (files_.erase(shader) == 0) return;
   inUse_ = nullptr;
-  std::erase_if(programs_, [shader](const auto& entry) {
-    return entry.first.vertexShader == shader || entry.first.pixelShader == shader;
+  std::erase_if(programs_, [shader](const Entry& entry) {
+    return entry.key.vertexShader == shader || entry.key.pixelShader == shader;
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <string>
 
@@ -23,10 +24,18 @@ class ProgramCache {
   int BuildCount() const { return buildCount_; }
 
  private:
+  struct Entry {
+    Entry(const ProgramKey& ownKey, std::string_view vertexFile, std::string_view pixelFile);
+
+    ProgramKey key;
+    Program program;
+  };
+
+  Entry& FindOrBuild(const ProgramKey& key);
   std::string_view FileOf(ShaderHandle shader) const;
 
-  std::map<ProgramKey, Program> programs_;
-  std::pair<const ProgramKey, Program>* inUse_ = nullptr;
+  std::list<Entry> programs_;  // a few dozen at most
+  Entry* inUse_ = nullptr;
   std::map<ShaderHandle, std::string> files_;
   ShaderHandle lastHandle_ = 0;
   int buildCount_ = 0;

@@ -5,8 +5,12 @@
 namespace platform {
 namespace {
 
+constexpr std::string_view kHead = R"(#version 330 core
+#define CORNER Corner { vec4 color; vec3 coord0, coord1; float fog; }
+)";
+
 // The compiler drops whatever a program leaves unused.
-constexpr std::string_view kVertexPrelude = R"(#version 330 core
+constexpr std::string_view kVertexPrelude = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 diffuse;
@@ -14,9 +18,7 @@ layout(location = 3) in vec4 texCoord0;
 layout(location = 4) in vec4 texCoord1;
 uniform mat4 toClip, worldView, normalTransform, reflectionTransform;
 uniform vec4 lights[16], fogShape, c[96];
-out vec4 color;
-out vec3 coord0, coord1;
-out float fog;
+out CORNER;
 
 vec3 DirectionalLight(int i, vec3 n) {
   return lights[i + 1].rgb * max(dot(n, lights[i].xyz), 0.0) + lights[i + 2].rgb;
@@ -30,10 +32,29 @@ vec3 PointLight(int i, vec3 p, vec3 n) {
 }
 )";
 
-constexpr std::string_view kPixelPrelude = R"(#version 330 core
-in vec4 color;
-in vec3 coord0, coord1;
-in float fog;
+// Moves each corner's u and v by whole turns to within half a turn of the first corner's.
+constexpr std::string_view kCylindricalWrap = R"(
+layout(triangles) in;
+layout(triangle_strip, max_vertices = 3) out;
+in CORNER corners[];
+out CORNER wrapped;
+
+vec3 Near(vec3 first, vec3 own) { return vec3(own.xy - roundEven(own.xy - first.xy), own.z); }
+
+void main() {
+  for (int i = 0; i < 3; ++i) {
+    gl_Position = gl_in[i].gl_Position;
+    wrapped.color = corners[i].color;
+    wrapped.coord0 = kWraps0 ? Near(corners[0].coord0, corners[i].coord0) : corners[i].coord0;
+    wrapped.coord1 = kWraps1 ? Near(corners[0].coord1, corners[i].coord1) : corners[i].coord1;
+    wrapped.fog = corners[i].fog;
+    EmitVertex();
+  }
+}
+)";
+
+constexpr std::string_view kPixelPrelude = R"(
+in CORNER;
 uniform vec4 factor, fogColor, alphaReference;
 out vec4 result;
 vec4 current;
@@ -113,8 +134,8 @@ std::string Argument(StageArgument argument) {
 }
 
 std::string Combination(const Combiner& combiner) {
-  const std::string a = Argument(combiner.first);
-  const std::string b = Argument(combiner.second);
+  std::string a = Argument(combiner.first);
+  std::string b = Argument(combiner.second);
   const std::string blend = "mix(" + b + ", " + a + ", ";
   switch (combiner.operation) {
     case StageOperation::First: return a;
@@ -148,6 +169,7 @@ StageKey MakeStageKey(const StageState& stage, bool generatesCoordinates) {
   if (stage.texture || !NeedsTexture(stage.alpha)) key.alpha = stage.alpha;
   if (stage.texture) key.texture = stage.texture->Shape().cube ? TextureKind::Cube : TextureKind::Flat;
   if (stage.texture && generatesCoordinates) key.coordinates = stage.coordinates;
+  key.cylindrical = stage.cylindrical && key.texture == TextureKind::Flat;
   return key;
 }
 
@@ -177,7 +199,7 @@ ProgramKey MakeProgramKey(const DrawState& state, const VertexLayout& layout) {
 }
 
 std::string VertexSource(const ProgramKey& key, std::string_view file) {
-  std::string source(kVertexPrelude);
+  const std::string source = std::string(kHead).append(kVertexPrelude);
   if (key.vertexShader == 0) return source + "void main() {\n" + FixedVertexBody(key) + FogStatements(key) + "}\n";
   return source + FileAsFunction(file) +
          "void main() {\ncolor = vec4(1.0);\ncoord0 = coord1 = vec3(0.0);\nFileMain();\n"
@@ -186,7 +208,7 @@ std::string VertexSource(const ProgramKey& key, std::string_view file) {
 }
 
 std::string PixelSource(const ProgramKey& key, std::string_view file) {
-  std::string source(kPixelPrelude);
+  std::string source = std::string(kHead).append(kPixelPrelude);
   for (int i = 0; i < kStageCount; ++i) source += SampleFunction(key.stages[i].texture, std::to_string(i));
   if (key.pixelShader != 0) source += FileAsFunction(file);
   source += "void main() {\ncurrent = color;\n" + (key.pixelShader != 0 ? "FileMain();\n" : FixedPixelBody(key));
@@ -196,6 +218,15 @@ std::string PixelSource(const ProgramKey& key, std::string_view file) {
     source += "current.rgb = mix(fogColor.rgb, current.rgb, " + visibility + ");\n";
   }
   return source + "result = current;\n}\n";
+}
+
+std::string GeometrySource(const ProgramKey& key) {
+  if (!key.stages[0].cylindrical && !key.stages[1].cylindrical) return "";
+  std::string source(kHead);
+  for (int i = 0; i < kStageCount; ++i) {
+    source += "const bool kWraps" + std::to_string(i) + (key.stages[i].cylindrical ? " = true;\n" : " = false;\n");
+  }
+  return source.append(kCylindricalWrap);
 }
 
 }  // namespace platform

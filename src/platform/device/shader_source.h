@@ -21,8 +21,9 @@ struct StageKey {
   Combiner alpha;
   TextureKind texture = TextureKind::None;
   CoordinateSource coordinates = CoordinateSource::Vertex;
+  bool cylindrical = false;
 
-  auto operator<=>(const StageKey&) const = default;
+  bool operator==(const StageKey&) const = default;
 };
 
 // The part of the state that the code depends on.
@@ -39,7 +40,7 @@ struct ProgramKey {
   ShaderHandle vertexShader = 0;
   ShaderHandle pixelShader = 0;
 
-  auto operator<=>(const ProgramKey&) const = default;
+  bool operator==(const ProgramKey&) const = default;
 };
 
 ProgramKey MakeProgramKey(const DrawState& state, const VertexLayout& layout);
@@ -47,5 +48,7 @@ ProgramKey MakeProgramKey(const DrawState& state, const VertexLayout& layout);
 // `file` is the text of the key's shader file, if it has one.
 std::string VertexSource(const ProgramKey& key, std::string_view file);
 std::string PixelSource(const ProgramKey& key, std::string_view file);
+// Empty when the key needs no step between those two.
+std::string GeometrySource(const ProgramKey& key);
 
 }  // namespace platform
