@@ -135,7 +135,6 @@ void ReadTableFile(const std::string& file, const TextCatalog& texts, Database& 
 }
 
 void ReadTableFolder(const std::string& folder, const TextCatalog& texts, Database& database) {
-  for (const std::string& file : platform::FindFiles(folder + "/*.tbl")) {
-    ReadTableFile(folder + '/' + file, texts, database);
-  }
+  const std::string prefix = folder + '/';
+  for (const std::string& file : platform::FindFiles(prefix + "*.tbl")) ReadTableFile(prefix + file, texts, database);
 }

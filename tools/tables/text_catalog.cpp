@@ -56,10 +56,11 @@ std::set<std::string> VariablesOf(std::string_view text) {
 }  // namespace
 
 TextCatalog::TextCatalog(const std::string& folder) {
-  ReadMaster(folder + '/' + kMasterLanguage + ".txt");
-  for (const std::string& file : platform::FindFiles(folder + "/*.txt")) {
+  const std::string prefix = folder + '/';
+  ReadMaster(prefix + kMasterLanguage + ".txt");
+  for (const std::string& file : platform::FindFiles(prefix + "*.txt")) {
     languages_.push_back(file.substr(0, file.rfind('.')));
-    if (languages_.back() != kMasterLanguage) ReadTranslation(folder + '/' + file, languages_.back());
+    if (languages_.back() != kMasterLanguage) ReadTranslation(prefix + file, languages_.back());
   }
 }
 
