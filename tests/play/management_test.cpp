@@ -124,7 +124,7 @@ TEST_F(Management, SavesStayInTheirFolderAndFailuresCostNothing) {
     player.Click("OK");
   }
   player.PressKey("Escape");
-  player.WriteFile("Saves/Écurie.zdb", firstWeek);
+  std::filesystem::rename(player.Path("Saves/Sound.zdb"), player.Path("Saves/Écurie.zdb"));
   LoadCareer(player, "Écurie");
   EXPECT_THAT(Shown(), HasSubstr("January, week 1"));
 
