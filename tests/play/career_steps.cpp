@@ -59,3 +59,10 @@ void EnterSelectedRace(Player& player) {
   player.Click("Engage and enter");
   player.WaitFor("Withdraw");
 }
+
+void BuyAdvertisedHorse(Player& player) {
+  player.Click("Ads");
+  player.Click("Buy");
+  player.Click("Yes");
+  player.WaitForScreen("ads");
+}

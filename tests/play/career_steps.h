@@ -23,3 +23,5 @@ void AlterCareer(Player& player, const std::function<void(GameJoins&)>& change);
 void ReturnToSections(Player& player);
 // On the calendar, with the horse and the jockey that are proposed.
 void EnterSelectedRace(Player& player);
+// The cheapest of this week's ads.
+void BuyAdvertisedHorse(Player& player);
