@@ -178,11 +178,15 @@ TEST_F(Horses, NoticesAreAnsweredOnce) {
 
 // In short bursts, since Escape leads away from a page.
 TEST_F(Horses, RandomInputDoesNoHarm) {
-  const std::vector<std::vector<std::string>> ways = {
-      {"Sales", "Go to the sale", "Open the bidding"}, {"Ads"}, {"Horses", "Feed"}, {"Horses", "Care"},
-      {"Horses", "Training", "Yourself"}, {"Horses", "Breeding"}, {"Sales"}};
-  const std::vector<std::string> avoided = {"Menu",   "Quit",      "Options",  "Title screen", "Home",
-                                            "Races",  "Staff",     "Estate",   "Your time",    "Budget",
+  const std::vector<std::vector<std::string>> ways = {{"Sales", "Go to the sale", "Open the bidding"},
+                                                      {"Ads"},
+                                                      {"Horses", "Feed"},
+                                                      {"Horses", "Care"},
+                                                      {"Horses", "Training", "Yourself"},
+                                                      {"Horses", "Breeding"},
+                                                      {"Sales"}};
+  const std::vector<std::string> avoided = {"Menu",     "Quit",     "Options",     "Title screen", "Home",
+                                            "Races",    "Staff",    "Estate",      "Your time",    "Budget",
                                             "Rankings", "End week", "Find a race", "Save career"};
   BuyMare();
   AlterCareer(player, [](GameJoins& db) { db.info.week.Set(kSpringSaleWeek); });
@@ -193,8 +197,10 @@ TEST_F(Horses, RandomInputDoesNoHarm) {
       const View view = player.Look();
       if (view.Find("Your time")) return true;
       // Leaving a sale takes an answer.
-      if (view.screen == "confirm") player.Click("Yes");
-      else player.PressKey("Escape");
+      if (view.screen == "confirm")
+        player.Click("Yes");
+      else
+        player.PressKey("Escape");
       return false;
     });
   }
