@@ -60,6 +60,9 @@ TEST_F(Loopback, AGuestIsToldWhyTheyCannotPlay) {
 
   guest.Fill("login", "Bert");
   guest.Click("Join");
+  AllPress({&guest}, "Ready", "waiting");
+  host.Click("Sulky Cup");
+  guest.WaitForScreen("lobby");
   guest.Click("Ready");
   host.Click("Start");
   guest.WaitForScreen("race card");
