@@ -81,7 +81,9 @@ void Game::Configure(const std::string& language, int quality) {
 }
 
 void Game::Start(const std::vector<std::string>& arguments, const std::vector<std::string>& launcher) {
-  std::vector<std::string> command = {"DISPLAY=" + display_.Name(), "ALSOFT_DRIVERS=null", "LC_ALL=C.UTF-8"};
+  // The software driver would take a thread for every core, and the tests run side by side.
+  std::vector<std::string> command = {"DISPLAY=" + display_.Name(), "ALSOFT_DRIVERS=null", "LC_ALL=C.UTF-8",
+                                      "LP_NUM_THREADS=2"};
   command.insert(command.end(), launcher.begin(), launcher.end());
   command.emplace_back("./brevanor");
   command.insert(command.end(), arguments.begin(), arguments.end());
