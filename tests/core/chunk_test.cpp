@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
+
+#include <algorithm>
 
 #include "core/chunk_reader.h"
 #include "core/chunk_writer.h"
@@ -170,6 +175,44 @@ TEST(Chunks, AnUnfinishedWriteLeavesTheOldFile) {
   writer.BeginChunk(0);
   EXPECT_FALSE(writer.Close());
   EXPECT_EQ(scratch.ReadText("career"), "precious");
+}
+
+// A file of a few megabytes, each byte of which is the round's number.
+void WriteRound(uint8_t round) {
+  ChunkWriter writer;
+  if (!writer.Open("career")) return;
+  writer.BeginChunk(1);
+  writer.WriteInt(round);
+  writer.WriteBytes(Bytes(4 << 20, round));
+  writer.EndChunk();
+  (void)writer.Close();
+}
+
+// The round that the file holds, or nothing when it is not whole.
+std::optional<int> ReadRound() {
+  ChunkReader reader;
+  if (!reader.Open("career") || !reader.EnterChunk()) return std::nullopt;
+  const int round = reader.ReadInt();
+  const ByteView bytes = reader.ReadBytes(4 << 20);
+  reader.LeaveChunk();
+  const bool whole = !reader.Failed() && std::ranges::all_of(bytes, [&](uint8_t byte) { return byte == round; });
+  return whole ? std::optional(round) : std::nullopt;
+}
+
+TEST(Chunks, AWriterKilledAtAnyMomentLeavesAWholeFile) {
+  const ScratchDirectory scratch;
+  WriteRound(1);
+  for (const useconds_t delay : {0, 300, 1000, 3000, 10000, 30000, 100000}) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (uint8_t round = 2;; round = round % 200 + 2) WriteRound(round);
+    }
+    usleep(delay);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_TRUE(ReadRound()) << "killed after " << delay << " us";
+  }
 }
 
 }  // namespace
