@@ -41,7 +41,7 @@ bool Gui_CComponent::SendGuiMessage(const VM_CMessage& message) {
 
 bool Gui_CComponent::SendGuiEvent(GuiEvent event, const VM_CMessage& message) {
   const GuiHandler& handler = handlers_.Of(event);
-  return handler && RunHandler(handler, message.Parameters());
+  return handler && RunHandler(handler, FitToSignature(event, message).Parameters());
 }
 
 bool Gui_CComponent::SendNamedMessage(const VM_CMessage& message) {

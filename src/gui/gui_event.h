@@ -46,6 +46,11 @@ const GuiEventSignature& SignatureOf(GuiEvent event);
 std::optional<GuiEvent> ToGuiEvent(int number);
 // Nothing unless argument 0 is the number of an event.
 std::optional<GuiEvent> EventOf(const VM_CMessage& message);
+// What the handler of an event, bound to its signature, is given: the values that the message carries in their places,
+// and the event's own zeros for those it lacks or cannot carry.
+VM_CMessage FitToSignature(GuiEvent event, const VM_CMessage& message);
+// A message of these values, with an empty one in place of each that a message cannot carry.
+VM_CMessage MessageOf(VM_Arguments values);
 
 // Each delivery has a message of its own, which a nested one therefore cannot disturb.
 template <typename... Values>

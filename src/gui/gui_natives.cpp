@@ -192,7 +192,7 @@ void GuiNatives::BindInterfaces(const NativeBinder& natives) {
     if (const std::optional<GuiEvent> event = ToGuiEvent(number)) component.CatchEvent(*event);
   });
   natives.Bind("Gui_Post",
-               [](Component& target, VM_Arguments message) { return target.SendGuiMessage(VM_CMessage(message)); });
+               [](Component& target, VM_Arguments message) { return target.SendGuiMessage(MessageOf(message)); });
   natives.Bind("GetThis", gui_, &Gui_CSystem::GetCurrent);
 }
 

@@ -22,6 +22,8 @@ extern func szx Note(szx eventName);
 extern func void Answer(szx what);
 extern func i32x AnswerTo(szx what);
 extern func void Input(i32x eventNumber, i32x x, i32x y, i32x third);
+extern func void InputText(Gui_Component target, i32x eventNumber, szx text);
+extern func void InputNumber(Gui_Component target, i32x eventNumber);
 extern func i32x MemberCount(Gui_Data object);
 extern func void Frame(i32x milliseconds);
 message Ping(i32x number);
@@ -58,6 +60,8 @@ interface Shown { OnShow Show; }
 func i32x OnDownAt(i32x x, i32x y, i32x button) { return Handle("DownAt" + Digits(x)); }
 interface Placed { OnDownAt MouseDown; }
 interface Misfit { OnMove MouseDown; OnLoop KeyUp; }
+func i32x OnChar(szx character, i32x repeats) { Say(character + Digits(repeats)); return Handle("Char"); }
+interface Typed { OnChar Char; }
 class Tag { var szx text; };
 func Tag NewTag(szx text) { var Tag tag; tag = new Tag; tag.text = text; return tag; }
 func void SayTag(Tag tag) { Say(tag.text); }
@@ -101,17 +105,22 @@ class Stage {
         watched_(test.watched) {
     gui_->Start(scripts_.Parser(), nullptr, nullptr);
     const NativeBinder natives = scripts_.Natives();
-    natives.Bind("Label", [this](Handle component, std::string name) { names_[component] = name; });
+    natives.Bind("Label", [this](Handle component, std::string name) { names_[component] = std::move(name); });
     natives.Bind("NameOf",
                  [this](Gui_CComponent* component) { return component ? names_[component->GetHandle()] : "-"; });
     natives.Bind("Digits", [](int number) { return std::to_string(number); });
     natives.Bind("MemberCount", [](std::span<VM_CValue> members) { return members.size(); });
     natives.Bind("Say", *this, &Stage::Say);
     natives.Bind("Note", *this, &Stage::Note);
-    natives.Bind("Answer", [this](std::string what) { answers_[what] = true; });
-    natives.Bind("AnswerTo", [this](std::string what) { return answers_[what]; });
+    natives.Bind("Answer", [this](std::string_view what) { answers_[std::string(what)] = true; });
+    natives.Bind("AnswerTo", [this](std::string_view what) { return answers_[std::string(what)]; });
     natives.Bind("Input",
                  [this](GuiEvent event, int x, int y, int z) { gui_->SendToRoot(MakeGuiEvent(event, x, y, z)); });
+    natives.Bind("InputText", [](Gui_CComponent& target, GuiEvent event, std::string_view text) {
+      target.SendGuiMessage(MakeGuiEvent(event, text));
+    });
+    natives.Bind("InputNumber",
+                 [](Gui_CComponent& target, GuiEvent event) { target.SendGuiMessage(MakeGuiEvent(event)); });
     natives.Bind("Frame", [this](int milliseconds) {
       clock_.Advance(milliseconds);
       gui_->Update();
@@ -133,7 +142,7 @@ class Stage {
   void Say(const std::string& text) { trace_ += (trace_.empty() ? "" : " ") + text; }
 
   std::string Note(const std::string& event) {
-    const std::string what = names_[system_.GetCurrent()->GetHandle()] + "." + event;
+    std::string what = names_[system_.GetCurrent()->GetHandle()] + "." + event;
     if (watched_.find(event.substr(0, event.find_first_of("0123456789"))) != std::string::npos) Say(what);
     return what;
   }
@@ -235,6 +244,8 @@ TEST(Messages, BubbleThroughTransparentComponentsOnly) {
       {"Show", "AddInterface(root, Shown, 0); root << Hide(); Input(17, 0, 0, 0); SayNumber(IsHidden(root));",
        "root.Show16 16"},
       {"Down", "Input(22, 0, 0, 0); Input(-1, 0, 0, 0);", ""},
+      {"Char", R"(AddInterface(a, Typed, 0); InputNumber(a, kEventChar); InputText(a, kEventChar, "x");)",
+       "00 a.Char x0 a.Char"},
   });
 }
 

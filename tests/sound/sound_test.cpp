@@ -129,6 +129,28 @@ TEST_F(SoundTest, AReleaseCancelsQueuedPlaysAndReturnsTheirVoices) {
   }
 }
 
+TEST_F(SoundTest, AListRunsInOrderInOneCall) {
+  SoundCommandParams loop{.sample = tone_, .minDistance = 1, .maxDistance = 10};
+  const SoundCommand play{.code = SoundCmdPlay3DSoundLoop, .parameters = &loop};
+  const SoundCommand place{.code = SoundCmdSetSourcePosition, .parameters = &loop, .next = &play};
+  EXPECT_TRUE(sound_.PostCommandList(SoundCmdCreateSource, loop, &place));
+  EXPECT_EQ(loop.source, 0);
+  EXPECT_GT(Listen().left, 0.05f);
+}
+
+TEST_F(SoundTest, IgnoredAndUnknownCommandsChangeNothing) {
+  const SoundCommandParams source = Post(SoundCmdCreateSource, {.sample = tone_, .minDistance = 1, .maxDistance = 10});
+  for (const int code : {-1, 0, 1, 2, 3, 4, 11, 12, 16, 17, 21, 22, 23, 24, 25, 26, 27, 38, 41, 44}) {
+    const SoundCommandParams posted{source.source, tone_, true, 1, 10, {}, {}, 7, 0.5f, "tone.wav"};
+    const SoundCommandParams after = Post(static_cast<SoundCommandCode>(code), posted);
+    EXPECT_FALSE(done_) << code;
+    EXPECT_EQ(std::tie(after.source, after.sample, after.intValue, after.value, after.text),
+              std::tie(posted.source, posted.sample, posted.intValue, posted.value, posted.text))
+        << code;
+  }
+  EXPECT_LT(Listen().left, kSilent);
+}
+
 TEST_F(SoundTest, EightOneShotsPlayAndComeBackOneAFrame) {
   const auto playAll = [&] {
     int played = 0;
