@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "tests/play/harness/game.h"
 
@@ -67,6 +68,17 @@ TEST(Start, AScriptErrorExitsWithOneAndItsLine) {
   game.Start();
   EXPECT_EQ(game.WaitForExit(), 1);
   EXPECT_THAT(game.Output(), HasSubstr("game.znd(2): error"));
+}
+
+TEST(Start, MissingScriptsAreShownInABoxAndOnTheErrorOutput) {
+  Game game;
+  game.Configure();
+  std::filesystem::remove(game.Path("scripts/game.znd"));
+  game.Start();
+  game.WaitForWindow("VM Error...");
+  game.PressKey("Return");
+  EXPECT_EQ(game.WaitForExit(), 1);
+  EXPECT_THAT(game.Output(), HasSubstr("scripts/game.znd cannot be opened"));
 }
 
 TEST(Start, AFailedStartSaysWhyInOneLineAndLeavesTheOptionsAlone) {

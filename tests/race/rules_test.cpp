@@ -170,6 +170,10 @@ TEST_F(Horse, KeepsTheSpeedItIsGivenUpToItsLimit) {
   RunFor(ridden.world, 60);
   EXPECT_NEAR(horse.motion.speed, 19 * horse.abilities.SpeedAbility(), 0.1f);
 
+  horse.SetDesiredSpeed(-1);
+  RunFor(ridden.world, 10);
+  EXPECT_LT(horse.motion.speed, 5);
+
   horse.abilities.energy = 0;
   RunFor(ridden.world, 20);
   EXPECT_THAT(horse.motion.speed, testing::AllOf(testing::Gt(4), testing::Lt(10)));

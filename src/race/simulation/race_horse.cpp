@@ -184,8 +184,10 @@ void RaceHorse::TrotGaitCheck() {
 
 void RaceHorse::ObeySpeedOrder() {
   const float limit = TopSpeed(rules_.isTrot, IsPlayerControlled()) * abilities.SpeedAbility();
-  const float target = std::min(orders.desiredSpeed + orders.acceleration, limit);
-  if (target <= 0 || world_.State() != RaceState::Running || world_.StateTimer() <= 1.0f) return;
+  float target = orders.desiredSpeed + orders.acceleration;
+  if (std::min(target, limit) >= 0) target = std::min(target, limit);
+  // A speed below zero pulls the horse up to a walk; none at all leaves the throttle as it is.
+  if (target == 0 || world_.State() != RaceState::Running || world_.StateTimer() <= 1.0f) return;
   float shortfall = target - motion.speed;
   if (shortfall > 0.03f) shortfall += 0.5f;
   SetThrottleForForce(RequiredForce(target + 2.0f * shortfall, 0));
