@@ -96,11 +96,23 @@ TableSubset* DatabaseManager::GetTableSubset(int handle, int index) const {
 }
 
 int DatabaseManager::CreateJoin(int handle, std::string_view path) {
+  constexpr size_t kJoinGrowth = 16;
+  const size_t slot = lowestFreeJoin_;
+  if (slot >= joins_.size()) joins_.resize(slot + kJoinGrowth);
+  lowestFreeJoin_ = static_cast<size_t>(
+      std::find(joins_.begin() + static_cast<ptrdiff_t>(slot) + 1, joins_.end(), nullptr) - joins_.begin());
   DatabaseInterface* database = GetDatabase(handle);
-  return database ? kFirstHandle + Store(joins_, Create<Join>(*database, path)) : kNoJoin;
+  if (!database) return kNoJoin;
+  joins_[slot] = Create<Join>(*database, path);
+  return kFirstHandle + static_cast<int>(slot);
 }
 
-void DatabaseManager::DestroyJoin(int id) { Destroy(joins_, id, kFirstHandle); }
+void DatabaseManager::DestroyJoin(int id) {
+  const int64_t slot = int64_t{id} - kFirstHandle;
+  if (!IsIndexOf(slot, joins_)) return;
+  joins_[slot].reset();
+  lowestFreeJoin_ = std::min(lowestFreeJoin_, static_cast<size_t>(slot));
+}
 
 int DatabaseManager::FindJoin(std::string_view description, int handle) const {
   const DatabaseInterface* database = GetDatabase(handle);

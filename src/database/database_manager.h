@@ -36,6 +36,8 @@ class DatabaseManager : public Mem_CBlock {
   Table* GetConcreteTable(int handle, int index) const;
   TableSubset* GetTableSubset(int handle, int index) const;
 
+  // A join takes the lowest free id above those taken since the last destruction, so an id given to a join on a
+  // handle that named nothing stays unused until a join below it is destroyed.
   int CreateJoin(int handle, std::string_view path);
   void DestroyJoin(int id);
   int FindJoin(std::string_view description, int handle) const;
@@ -53,6 +55,7 @@ class DatabaseManager : public Mem_CBlock {
  private:
   std::vector<BlockPtr<DatabaseInterface>> databases_;
   std::vector<BlockPtr<Join>> joins_;
+  size_t lowestFreeJoin_ = 0;
   std::vector<BlockPtr<Query>> numberedQueries_;
   std::vector<BlockPtr<Query>> createdQueries_;
 };

@@ -169,9 +169,15 @@ TEST(DatabaseManagerTest, JoinsAndQueriesHaveTheirOwnNumbers) {
   FillSampleDatabase(*manager.GetConcreteDatabase(database));
   for (int id = 1; id <= 3; ++id) EXPECT_EQ(manager.CreateJoin(database, "Horses.Age"), id);
   manager.DestroyJoin(2);
-  EXPECT_EQ(manager.CreateJoin(9, "Horses.Name"), 0);
   EXPECT_EQ(manager.CreateJoin(database, "Horses.Name"), 2);
   EXPECT_EQ(manager.CreateJoin(database, "Horses.Name"), 4);
+  // The id that a failed creation took is skipped until it or one below it is freed.
+  EXPECT_EQ(manager.CreateJoin(9, "Horses.Name"), 0);
+  EXPECT_EQ(manager.CreateJoin(database, "Horses.Name"), 6);
+  manager.DestroyJoin(3);
+  EXPECT_EQ(manager.CreateJoin(database, "Horses.Age"), 3);
+  EXPECT_EQ(manager.CreateJoin(database, "Horses.Age"), 5);
+  EXPECT_EQ(manager.GetJoin(5)->GetDesc(), "Horses.Age");
   EXPECT_EQ(manager.FindJoin("Horses.Name", database), 2);
   EXPECT_EQ(manager.FindJoin("Horses.Name", subset), 0);
 
