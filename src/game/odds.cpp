@@ -104,6 +104,7 @@ int GameServer::UpdateOdds(int secondsLeft) {
     entries.oddsTrend.Set(entry, (odds > before) - (odds < before));
     if (bookmakersFollow) entries.bookmakerOdds.Set(entry, odds);
   }
-  oddsSchedule_.steps = std::max(0, oddsSchedule_.steps - 1);
+  // Past zero the swings widen again until the next phase.
+  --oddsSchedule_.steps;
   return field.size();
 }

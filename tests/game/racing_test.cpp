@@ -195,6 +195,34 @@ TEST_F(Racing, TheStatisticalModelFavoursClassAndGivesEachPlaceOnce) {
   EXPECT_GT(placings[1], placings[0] + 20);
 }
 
+// The places take their draws first, so the times take the last ones, a draw for each horse in the field's order.
+TEST_F(Racing, TheStatisticalModelDrawsTheTimesOnceThePlacesAreSettled) {
+  const int race = AddRace();
+  for (int i = 0; i < 12; ++i) horses.kmRecord.Set(entries.horse[AddEntry(race)], 0);
+  SeedRandom(5);
+  server.SimulateRaceByStatistics();
+  std::vector<int> drawsFromFirst;
+  const Keys field = server.CurrentEntries();
+  for (const int entry : field) {
+    const double seconds = horses.kmRecord[entries.horse[entry]] - horses.kmRecord[entries.horse[field[0]]];
+    drawsFromFirst.push_back(RoundToInt(seconds / 1000 * kRandMax));
+  }
+
+  SeedRandom(5);
+  std::vector<int> draws(1000);
+  for (int& draw : draws) draw = Rand();
+  const auto timesStartAt = [&](size_t first) {
+    for (size_t i = 0; i < drawsFromFirst.size(); ++i) {
+      if (draws[first + i] - draws[first] != drawsFromFirst[i]) return false;
+    }
+    return true;
+  };
+  size_t first = 0;
+  while (first + field.size() < draws.size() && !timesStartAt(first)) ++first;
+  EXPECT_TRUE(timesStartAt(first));
+  EXPECT_GE(first, field.size());
+}
+
 TEST_F(Racing, TipsLeaveTheResultsAloneAndDoNotPileUp) {
   AddRace(RaceType::HarnessTrot);
   server.CreateEntryList(kMeeting, kTopLevel, Breed::Trot);
@@ -232,6 +260,15 @@ TEST_F(Racing, OddsSettleAsTheStartNears) {
   }
   EXPECT_NEAR(entries.mutuelOdds[entry], 10, 0.2);
   EXPECT_EQ(bookmakerMoves, bookmakerTimes);
+
+  // Called more often than every ten seconds, a phase swings less and less, then more again.
+  server.UpdateOdds(180);
+  for (int time = 175; time > 155; time -= 5) server.UpdateOdds(time);
+  server.UpdateOdds(155);
+  EXPECT_EQ(entries.mutuelOdds[entry], entries.phaseOdds.Get(entry, 2));
+  server.UpdateOdds(150);
+  EXPECT_NE(entries.mutuelOdds[entry], entries.phaseOdds.Get(entry, 2));
+  EXPECT_NEAR(entries.mutuelOdds[entry] / entries.phaseOdds.Get(entry, 2), 1, 0.04 + 1e-6);
 }
 
 constexpr std::string_view kRaceDayScript = R"(
