@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "database/database_manager.h"
@@ -165,6 +167,35 @@ TEST(GameContent, HoldsWhatTheRulesTakeForGranted) {
   BuiltDatabase cup("Database/Cup.zdb");
   ASSERT_TRUE(cup.loaded);
   for (const int row : cup.joins.cupRaces.All()) EXPECT_GE(cup.joins.cupRaces.race[row], 10000);
+}
+
+// A text that is missing shows as nothing at all, so each that the rules name must be there in every language. A First
+// and a Last name a range of texts, of which the rules draw one.
+TEST(GameContent, HasEveryTextThatTheRulesNameInEveryLanguage) {
+  Database local;
+  ASSERT_EQ(local.Load(GamePath("Database/Local.zdb")), FileStatus::Ok);
+  std::ifstream source(SourcePath("src/schema/text_ids.h"));
+  const std::regex enumerator(R"(^\s*(\w+) = (\d+),)");
+  std::string line;
+  std::string table;
+  std::vector<std::pair<std::string, int>> texts;
+  int rangeStart = 0;
+  for (std::smatch match; std::getline(source, line);) {
+    if (line.find("enum class FormattedText") != std::string::npos) table = "Formated_Strings.";
+    if (line.find("enum class LocalText") != std::string::npos) table = "Local_Strings.";
+    if (!std::regex_search(line, match, enumerator) || match[2] == "0") continue;
+    const int id = std::stoi(match[2]);
+    if (match[1].str().starts_with("First")) rangeStart = id;
+    for (int text = match[1].str().starts_with("Last") ? rangeStart : id; text <= id; ++text) {
+      texts.emplace_back(table, text);
+    }
+  }
+  ASSERT_GT(texts.size(), 100u);
+  for (const char* language : {"English", "American", "French", "German", "Dutch"}) {
+    for (const auto& [prefix, id] : texts) {
+      EXPECT_NE(local.GetStringData(prefix + language, RowRefMode::Key, id), "") << prefix << language << ' ' << id;
+    }
+  }
 }
 
 }  // namespace
