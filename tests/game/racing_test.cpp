@@ -148,6 +148,27 @@ TEST_F(Racing, SettlementPaysPursesAndBetsAndComments) {
   EXPECT_EQ(db.stables.totalGains[rival], 0);
 }
 
+// Harness trotters that have won half of the window start 25 m behind; the others are weighted by their gains.
+TEST_F(Racing, Handicaps) {
+  const int race = AddRace();
+  calendar.minGains.Set(race, 100);
+  calendar.maxGains.Set(race, 201);
+  const int horse = AddHorse();
+  const struct {
+    RaceType type;
+    int gains;
+    int handicap;
+  } kCases[] = {{RaceType::HarnessTrot, 150, 0},   {RaceType::HarnessTrot, 151, 25}, {RaceType::Flat, 50, 0},
+                {RaceType::Flat, 130, 0},          {RaceType::Flat, 131, 1},         {RaceType::Flat, 201, 5},
+                {RaceType::MountedTrot, 5000, 322}};
+  for (const auto& [type, gains, handicap] : kCases) {
+    horses.gains.Set(horse, gains);
+    EXPECT_EQ(server.RateHorseForRace(race, horse, type), handicap) << gains;
+  }
+  calendar.maxGains.Set(race, 100);
+  EXPECT_EQ(server.RateHorseForRace(race, horse, RaceType::Flat), 0);
+}
+
 TEST_F(Racing, AFieldIsFilledWhateverTheWorldLacks) {
   const int race = AddRace(RaceType::HarnessTrot);
   db.racecourses.country.Set(RacecourseOf(db, race), 1);
