@@ -117,6 +117,32 @@ TEST_F(Horses, TheHeadLadCallsTheVetWhoMendsTheWorstRation) {
   EXPECT_THAT(Informations(FormattedText::VetChangesRation), SizeIs(1));
 }
 
+// The better organised the head lad, the more often he sends for the farrier, to a horse in work whose shoes are worn.
+TEST_F(Horses, TheHeadLadSendsForTheFarrierAsOftenAsHisOrganisationAllows) {
+  const int horse = AddOwnHorse();
+  const int headLad = Hire(StaffType::HeadLad, 0);
+  const auto weeksCalled = [&](Activity activity, float organisation, float hoofQuality) {
+    HorsePlan(db, horse).SetThisWeek(activity);
+    db.staff.baseCapacity.Set(headLad, organisation);
+    horses.hoofQuality.Set(horse, hoofQuality);
+    std::vector<int> weeks;
+    for (int week = 0; week < 8; ++week) {
+      db.info.week.Set(week);
+      horses.farrierCalled.Set(horse, false);
+      LetHeadLadPrepareHorses(server);
+      if (horses.farrierCalled[horse]) weeks.push_back(week);
+    }
+    return weeks;
+  };
+  EXPECT_THAT(weeksCalled(Activity::SpeedCanter, 0, 0), ElementsAre(0, 4));
+  EXPECT_THAT(weeksCalled(Activity::Lesson, 1.4f, 0), ElementsAre(0, 3, 6));
+  EXPECT_THAT(weeksCalled(Activity::SpeedCanter, 3, 0), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+  EXPECT_THAT(weeksCalled(Activity::SpeedCanter, 3, 0.5f), IsEmpty());
+  for (const Activity idle : {Activity::Rest, Activity::Ill, Activity::Injured, Activity::InFoal}) {
+    EXPECT_THAT(weeksCalled(idle, 3, 0), IsEmpty()) << CodeOf(idle);
+  }
+}
+
 TEST_F(Horses, AnInjuryBlocksThePlanAndCancelsTheRacesWithinIt) {
   const int horse = AddOwnHorse();
   db.info.week.Set(48);
