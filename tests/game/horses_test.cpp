@@ -44,19 +44,19 @@ TEST_F(Horses, AWeekOfEachActivity) {
   const struct {
     Activity activity;
     float form, strain, currentEndurance, resistance;
-    const Field<float>* trained = nullptr;
     float ability = 0;
+    const Field<float>* trained = nullptr;
   } kWeeks[] = {
       {Lesson, 79.6554, 30.6063, 41.5, 50},
       {LightWork, 67.3643, 30.6063, 43.2, 49.6},
       {Rest, 77.5826, 15.75, 40, 50},
       {ReturnToForm, 93.2375, 30.1743, 43, 50},
       {MaintenanceCanter, 86.144, 24.66, 39.0909, 50},
-      {SpeedCanter, 79.4257, 31.2126, 41.5, 49.8, &horses.power, 50.4725},
-      {EnduranceCanter, 79.1959, 30.9094, 41.5709, 50, &horses.endurance, 50.4725},
-      {AccelerationCanter, 79.3108, 30.7579, 41.5, 50, &horses.acceleration, 50.6075},
-      {BehaviourWork, 79.4257, 30.7579, 41.5, 50, &horses.adaptability, 22.7},
-      {TechniqueWork, 79.5405, 30.7579, 41.5, 50, &horses.technique, 23.375},
+      {SpeedCanter, 79.4257, 31.2126, 41.5, 49.8, 50.4725, &horses.power},
+      {EnduranceCanter, 79.1959, 30.9094, 41.5709, 50, 50.4725, &horses.endurance},
+      {AccelerationCanter, 79.3108, 30.7579, 41.5, 50, 50.6075, &horses.acceleration},
+      {BehaviourWork, 79.4257, 30.7579, 41.5, 50, 22.7, &horses.adaptability},
+      {TechniqueWork, 79.5405, 30.7579, 41.5, 50, 23.375, &horses.technique},
       {Ill, 80, 30, 40, 50},
       {Injured, 77.5826, 15.75, 40, 50},
       {InFoal, 80, 30, 40, 50},
