@@ -282,14 +282,14 @@ TEST_F(Racing, OddsSettleAsTheStartNears) {
   EXPECT_NEAR(entries.mutuelOdds[entry], 10, 0.2);
   EXPECT_EQ(bookmakerMoves, bookmakerTimes);
 
-  // Called more often than every ten seconds, a phase swings less and less, then more again.
+  // Called every second, a phase's odds swing less and less, and then rest on its centre.
   server.UpdateOdds(180);
-  for (int time = 175; time > 155; time -= 5) server.UpdateOdds(time);
-  server.UpdateOdds(155);
+  for (int time = 179; time > 120; --time) {
+    server.UpdateOdds(time);
+    ASSERT_NEAR(entries.mutuelOdds[entry] / entries.phaseOdds.Get(entry, 2), 1, std::max(0, time - 175) * 0.04 + 1e-6)
+        << time;
+  }
   EXPECT_EQ(entries.mutuelOdds[entry], entries.phaseOdds.Get(entry, 2));
-  server.UpdateOdds(150);
-  EXPECT_NE(entries.mutuelOdds[entry], entries.phaseOdds.Get(entry, 2));
-  EXPECT_NEAR(entries.mutuelOdds[entry] / entries.phaseOdds.Get(entry, 2), 1, 0.04 + 1e-6);
 }
 
 constexpr std::string_view kRaceDayScript = R"(
