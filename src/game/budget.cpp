@@ -53,10 +53,12 @@ std::optional<BuildingType> FacilityFor(Activity activity) {
   }
 }
 
-// A facility that the stable lacks is hired, for what its first level costs to keep.
+// A facility that the stable lacks is hired, for what its first level costs to keep. A horse too young to be trained
+// costs nothing, whatever trainer its plan names: its week has no work, and its plan cannot be changed yet.
 Money WeeklyTrainingCost(GameServer& server, int horse) {
   constexpr int kOutsideTrainerFee = 475;
   GameJoins& db = server.Joins();
+  if (db.horses.age[horse] < kFirstTrainingAge) return 0;
   const HorsePlan plan(db, horse);
   if (plan.Trainer() == TrainerType::Outside) return kOutsideTrainerFee;
 

@@ -104,6 +104,8 @@ int GameServer::UpdateOdds(int secondsLeft) {
     entries.oddsTrend.Set(entry, (odds > before) - (odds < before));
     if (bookmakersFollow) entries.bookmakerOdds.Set(entry, odds);
   }
+  // Called more often than every ten seconds, the steps would run below zero and the swings widen without end, until
+  // odds turned negative; they stop at the phase's centre instead.
   oddsSchedule_.steps = std::max(0, oddsSchedule_.steps - 1);
   return field.size();
 }

@@ -206,7 +206,7 @@ int GameServer::RateHorseForRace(int race, int horse, RaceType type) {
   const double gains = db_.horses.gains[horse];
   const double lowest = db_.calendar.minGains[race];
   const double highest = db_.calendar.maxGains[race];
-  if (type == RaceType::HarnessTrot) return gains < std::trunc((lowest + highest) / 2) ? 0 : kMetresBehind;
+  if (type == RaceType::HarnessTrot) return gains < (lowest + highest) / 2 ? 0 : kMetresBehind;
   return ToInt(std::max(0.0, Ratio(std::max(0.0, gains - lowest), highest - lowest) * 6.6667 - 1));
 }
 

@@ -85,8 +85,9 @@ SecondsPerKm UsualTimes(RaceType type) {
 void GameServer::SimulateRaceByStatistics() {
   const int race = GetCurrentRaceId();
   const double raceClass = RaceClass(db_, race);
+  const Keys field = CurrentEntries();
   std::array<bool, kModelPlaces> taken{};
-  for (const int entry : FirstOf(CurrentEntries(), db_.meetingRaces.fieldSize[GetCurrentRaceIndex()])) {
+  for (const int entry : FirstOf(field, db_.meetingRaces.fieldSize[GetCurrentRaceIndex()])) {
     const int horse = db_.entries.horse[entry];
     const double chance = ChanceOfAPlace(db_.placeChances, HorseClass(MeanAbility(db_.horses, horse)) - raceClass);
     const CumulativeChances chances = PlaceChances(chance, Suitability(db_, race, horse, db_.entries.jockey[entry]));
@@ -94,7 +95,10 @@ void GameServer::SimulateRaceByStatistics() {
       taken[*place] = true;
       db_.entries.place.Set(entry, *place + 1);
     }
-    UpdateTrackRecord(RacecourseOf(db_, race), EstimateKmTime(horse, db_.calendar.raceType[race]));
+  }
+  // The times are drawn once every place is settled.
+  for (const int entry : field) {
+    UpdateTrackRecord(RacecourseOf(db_, race), EstimateKmTime(db_.entries.horse[entry], db_.calendar.raceType[race]));
   }
 }
 

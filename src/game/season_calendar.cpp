@@ -41,7 +41,7 @@ void DrawPurse(const GameJoins& db, int race, int group, int pursePercent) {
   const double highest = db.purses.highest[group];
   const double variation = calendar.purseVariation[race];
   const double luck = 1 - variation + RandUnit() * 2 * variation;
-  const double range = std::trunc(highest * pursePercent / 100) - lowest;
+  const double range = highest * pursePercent / 100 - lowest;
   const double tens = std::round(calendar.prestige[race] * range * luck * 0.001);
   calendar.purse.Set(race, ToInt(std::min(highest, std::max(lowest, lowest + 10 * tens))));
 }
@@ -53,7 +53,7 @@ void DrawGainsWindow(const GameJoins& db, int race, int group) {
   double lowest = db.levelCeilings.maxGains[group - 1];
   double highest = db.levelCeilings.maxGains[group];
   if (prestige < 80) {
-    const double typical = lowest + std::trunc(prestige * (highest - lowest) / 100);
+    const double typical = lowest + prestige * (highest - lowest) / 100;
     highest = RandScaled(0.0000167852, 1.05) * typical;
     lowest = prestige > 10 ? RandScaled(0.0000106815, 0.5) * typical : 0;
   }

@@ -65,6 +65,12 @@ TEST_F(Economy, AWeeksBudget) {
   Build(BuildingType::Pasture);
   server.UpdateBudget(kCareerPlayer);
   EXPECT_EQ(Of(players.feedCosts), 2 * 40);
+
+  // A yearling is fed, but nobody trains it yet.
+  horses.age.Set(AddOwnHorse(TrainerType::Outside), 1);
+  server.UpdateBudget(kCareerPlayer);
+  EXPECT_EQ(Of(players.feedCosts), 3 * 40);
+  EXPECT_EQ(Of(players.trainingCosts), 475 + 100);
 }
 
 TEST_F(Economy, EachVisitIsPaidOnceInItsOwnWeek) {

@@ -44,19 +44,19 @@ TEST_F(Horses, AWeekOfEachActivity) {
   const struct {
     Activity activity;
     float form, strain, currentEndurance, resistance;
-    const Field<float>* trained = nullptr;
     float ability = 0;
+    const Field<float>* trained = nullptr;
   } kWeeks[] = {
       {Lesson, 79.6554, 30.6063, 41.5, 50},
       {LightWork, 67.3643, 30.6063, 43.2, 49.6},
       {Rest, 77.5826, 15.75, 40, 50},
       {ReturnToForm, 93.2375, 30.1743, 43, 50},
       {MaintenanceCanter, 86.144, 24.66, 39.0909, 50},
-      {SpeedCanter, 79.4257, 31.2126, 41.5, 49.8, &horses.power, 50.4725},
-      {EnduranceCanter, 79.1959, 30.9094, 41.5709, 50, &horses.endurance, 50.4725},
-      {AccelerationCanter, 79.3108, 30.7579, 41.5, 50, &horses.acceleration, 50.6075},
-      {BehaviourWork, 79.4257, 30.7579, 41.5, 50, &horses.adaptability, 22.7},
-      {TechniqueWork, 79.5405, 30.7579, 41.5, 50, &horses.technique, 23.375},
+      {SpeedCanter, 79.4257, 31.2126, 41.5, 49.8, 50.4725, &horses.power},
+      {EnduranceCanter, 79.1959, 30.9094, 41.5709, 50, 50.4725, &horses.endurance},
+      {AccelerationCanter, 79.3108, 30.7579, 41.5, 50, 50.6075, &horses.acceleration},
+      {BehaviourWork, 79.4257, 30.7579, 41.5, 50, 22.7, &horses.adaptability},
+      {TechniqueWork, 79.5405, 30.7579, 41.5, 50, 23.375, &horses.technique},
       {Ill, 80, 30, 40, 50},
       {Injured, 77.5826, 15.75, 40, 50},
       {InFoal, 80, 30, 40, 50},
@@ -115,6 +115,32 @@ TEST_F(Horses, TheHeadLadCallsTheVetWhoMendsTheWorstRation) {
   EXPECT_EQ(horses.rations[0][horse], 3);
   EXPECT_EQ(horses.weeksUntilVet[horse], 25);
   EXPECT_THAT(Informations(FormattedText::VetChangesRation), SizeIs(1));
+}
+
+// The better organised the head lad, the more often he sends for the farrier, to a horse in work whose shoes are worn.
+TEST_F(Horses, TheHeadLadSendsForTheFarrierAsOftenAsHisOrganisationAllows) {
+  const int horse = AddOwnHorse();
+  const int headLad = Hire(StaffType::HeadLad, 0);
+  const auto weeksCalled = [&](Activity activity, float organisation, float hoofQuality) {
+    HorsePlan(db, horse).SetThisWeek(activity);
+    db.staff.baseCapacity.Set(headLad, organisation);
+    horses.hoofQuality.Set(horse, hoofQuality);
+    std::vector<int> weeks;
+    for (int week = 0; week < 8; ++week) {
+      db.info.week.Set(week);
+      horses.farrierCalled.Set(horse, false);
+      LetHeadLadPrepareHorses(server);
+      if (horses.farrierCalled[horse]) weeks.push_back(week);
+    }
+    return weeks;
+  };
+  EXPECT_THAT(weeksCalled(Activity::SpeedCanter, 0, 0), ElementsAre(0, 4));
+  EXPECT_THAT(weeksCalled(Activity::Lesson, 1.4f, 0), ElementsAre(0, 3, 6));
+  EXPECT_THAT(weeksCalled(Activity::SpeedCanter, 3, 0), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+  EXPECT_THAT(weeksCalled(Activity::SpeedCanter, 3, 0.5f), IsEmpty());
+  for (const Activity idle : {Activity::Rest, Activity::Ill, Activity::Injured, Activity::InFoal}) {
+    EXPECT_THAT(weeksCalled(idle, 3, 0), IsEmpty()) << CodeOf(idle);
+  }
 }
 
 TEST_F(Horses, AnInjuryBlocksThePlanAndCancelsTheRacesWithinIt) {

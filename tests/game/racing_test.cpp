@@ -148,6 +148,27 @@ TEST_F(Racing, SettlementPaysPursesAndBetsAndComments) {
   EXPECT_EQ(db.stables.totalGains[rival], 0);
 }
 
+// Harness trotters that have won half of the window start 25 m behind; the others are weighted by their gains.
+TEST_F(Racing, Handicaps) {
+  const int race = AddRace();
+  calendar.minGains.Set(race, 100);
+  calendar.maxGains.Set(race, 201);
+  const int horse = AddHorse();
+  const struct {
+    RaceType type;
+    int gains;
+    int handicap;
+  } kCases[] = {{RaceType::HarnessTrot, 150, 0},   {RaceType::HarnessTrot, 151, 25}, {RaceType::Flat, 50, 0},
+                {RaceType::Flat, 130, 0},          {RaceType::Flat, 131, 1},         {RaceType::Flat, 201, 5},
+                {RaceType::MountedTrot, 5000, 322}};
+  for (const auto& [type, gains, handicap] : kCases) {
+    horses.gains.Set(horse, gains);
+    EXPECT_EQ(server.RateHorseForRace(race, horse, type), handicap) << gains;
+  }
+  calendar.maxGains.Set(race, 100);
+  EXPECT_EQ(server.RateHorseForRace(race, horse, RaceType::Flat), 0);
+}
+
 TEST_F(Racing, AFieldIsFilledWhateverTheWorldLacks) {
   const int race = AddRace(RaceType::HarnessTrot);
   db.racecourses.country.Set(RacecourseOf(db, race), 1);
@@ -195,6 +216,34 @@ TEST_F(Racing, TheStatisticalModelFavoursClassAndGivesEachPlaceOnce) {
   EXPECT_GT(placings[1], placings[0] + 20);
 }
 
+// The places take their draws first, so the times take the last ones, a draw for each horse in the field's order.
+TEST_F(Racing, TheStatisticalModelDrawsTheTimesOnceThePlacesAreSettled) {
+  const int race = AddRace();
+  for (int i = 0; i < 12; ++i) horses.kmRecord.Set(entries.horse[AddEntry(race)], 0);
+  SeedRandom(5);
+  server.SimulateRaceByStatistics();
+  std::vector<int> drawsFromFirst;
+  const Keys field = server.CurrentEntries();
+  for (const int entry : field) {
+    const double seconds = horses.kmRecord[entries.horse[entry]] - horses.kmRecord[entries.horse[field[0]]];
+    drawsFromFirst.push_back(RoundToInt(seconds / 1000 * kRandMax));
+  }
+
+  SeedRandom(5);
+  std::vector<int> draws(1000);
+  for (int& draw : draws) draw = Rand();
+  const auto timesStartAt = [&](size_t first) {
+    for (size_t i = 0; i < drawsFromFirst.size(); ++i) {
+      if (draws[first + i] - draws[first] != drawsFromFirst[i]) return false;
+    }
+    return true;
+  };
+  size_t first = 0;
+  while (first + field.size() < draws.size() && !timesStartAt(first)) ++first;
+  EXPECT_TRUE(timesStartAt(first));
+  EXPECT_GE(first, field.size());
+}
+
 TEST_F(Racing, TipsLeaveTheResultsAloneAndDoNotPileUp) {
   AddRace(RaceType::HarnessTrot);
   server.CreateEntryList(kMeeting, kTopLevel, Breed::Trot);
@@ -232,6 +281,15 @@ TEST_F(Racing, OddsSettleAsTheStartNears) {
   }
   EXPECT_NEAR(entries.mutuelOdds[entry], 10, 0.2);
   EXPECT_EQ(bookmakerMoves, bookmakerTimes);
+
+  // Called every second, a phase's odds swing less and less, and then rest on its centre.
+  server.UpdateOdds(180);
+  for (int time = 179; time > 120; --time) {
+    server.UpdateOdds(time);
+    ASSERT_NEAR(entries.mutuelOdds[entry] / entries.phaseOdds.Get(entry, 2), 1, std::max(0, time - 175) * 0.04 + 1e-6)
+        << time;
+  }
+  EXPECT_EQ(entries.mutuelOdds[entry], entries.phaseOdds.Get(entry, 2));
 }
 
 constexpr std::string_view kRaceDayScript = R"(

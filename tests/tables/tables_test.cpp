@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+
 #include "database/database_manager.h"
 #include "schema/game_joins.h"
 #include "tests/support/project_paths.h"
@@ -9,7 +13,9 @@
 
 namespace {
 
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::SizeIs;
 using testing::StartsWith;
 
 constexpr char kTexts[] = "Plain = Hay\n[Formated_Strings]\nFixed 7 = $A\\nand $B\n";
@@ -83,17 +89,111 @@ TEST(TableSources, AMistakeIsReportedWithItsFileAndLine) {
   }
 }
 
+// A built game database, as the rules see it.
+class BuiltDatabase {
+ public:
+  explicit BuiltDatabase(const char* file) : joins(databases_) {
+    const int handle = databases_.CreateDatabase("Game");
+    loaded = databases_.GetConcreteDatabase(handle)->Load(GamePath(file)) == FileStatus::Ok;
+    joins.BindGameDatabase(handle);
+  }
+
+ private:
+  DatabaseManager databases_;
+
+ public:
+  GameJoins joins;
+  bool loaded = false;
+};
+
 // A misspelt path would silently read 0.
 TEST(GameContent, EveryPathThatTheRulesBindResolves) {
   for (const char* file : {"Database/Career.zdb", "Database/Cup.zdb"}) {
-    DatabaseManager databases;
-    const int handle = databases.CreateDatabase("Game");
-    ASSERT_EQ(databases.GetConcreteDatabase(handle)->Load(GamePath(file)), FileStatus::Ok);
-    GameJoins joins(databases);
-    joins.BindGameDatabase(handle);
+    BuiltDatabase built(file);
+    ASSERT_TRUE(built.loaded);
+    const GameJoins& joins = built.joins;
     ASSERT_FALSE(joins.Tables().empty());
     for (const GameTable* table : joins.Tables()) {
       for (const BoundPath* path : table->Paths()) EXPECT_TRUE(path->Resolves()) << file << ": " << path->Path();
+    }
+  }
+}
+
+// The rules count rows, pick keys and index rows of these tables without looking first.
+TEST(GameContent, HoldsWhatTheRulesTakeForGranted) {
+  BuiltDatabase built("Database/Career.zdb");
+  ASSERT_TRUE(built.loaded);
+  const GameJoins& db = built.joins;
+  const CalendarTable& calendar = db.calendar;
+
+  const Keys events = calendar.All();
+  ASSERT_GE(events.size(), 13u);
+  std::set<bool> variants;
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_EQ(calendar.week[events[i]], i);
+    variants.insert(CodeOf(calendar.raceType[events[i]]) != 0);
+  }
+  // Each template gives a race of both breeds, over obstacles or mounted when it names a type.
+  EXPECT_THAT(variants, SizeIs(2));
+  const Keys readyMade = Where(calendar.All(), calendar.type, EventType::Race);
+  EXPECT_FALSE(Where(readyMade, calendar.group, kTopLevel).empty());
+  std::vector<int> saleWeeks;
+  for (const int sale : Where(calendar.All(), calendar.type, EventType::Sale)) saleWeeks.push_back(calendar.week[sale]);
+  EXPECT_THAT(saleWeeks, ElementsAre(10, 26, 38, 50));
+
+  for (int category = 1; category <= 14; ++category) EXPECT_TRUE(db.categories.Has(category)) << category;
+  for (int category = 101; category <= 107; ++category) EXPECT_TRUE(db.categories.Has(category)) << category;
+  EXPECT_EQ(db.outsideStaff.type[4], OutsideStaffType::Osteopath);
+  EXPECT_EQ(db.outsideStaff.type[8], OutsideStaffType::Vet);
+  EXPECT_EQ(db.outsideStaff.type[12], OutsideStaffType::Farrier);
+
+  const struct {
+    const GameTable& table;
+    int rows;
+  } kCounts[] = {{db.humanNames, 99}, {db.stableNames, 150}, {db.colors, 18},
+                 {db.coats, 16},      {db.meetingRaces, 13}, {db.top10, 10}};
+  for (const auto& [table, rows] : kCounts) EXPECT_EQ(table.Count(), rows) << table.Name();
+
+  // A national course keeps its own town, whatever its breed.
+  for (int index = 0; index < 20; ++index) {
+    const RacecourseKind kind = db.racecourses.kind[db.racecourses.KeyAt(index)];
+    EXPECT_THAT(kind, AnyOf(index < 10 ? RacecourseKind::Trot : RacecourseKind::Gallop, RacecourseKind::National));
+  }
+  for (const int course : db.racecourses.All()) EXPECT_GT(db.racecourses.record[course], 0) << course;
+  // No horse's class is five and a half levels above any race's.
+  EXPECT_GT(db.placeChances.classDifference.AtIndex(db.placeChances.Count() - 1), 5.5);
+  EXPECT_GT(db.months.firstWeek.AtIndex(db.months.Count() - 1), kWeeksPerYear - 1);
+
+  BuiltDatabase cup("Database/Cup.zdb");
+  ASSERT_TRUE(cup.loaded);
+  for (const int row : cup.joins.cupRaces.All()) EXPECT_GE(cup.joins.cupRaces.race[row], 10000);
+}
+
+// A text that is missing shows as nothing at all, so each that the rules name must be there in every language. A First
+// and a Last name a range of texts, of which the rules draw one.
+TEST(GameContent, HasEveryTextThatTheRulesNameInEveryLanguage) {
+  Database local;
+  ASSERT_EQ(local.Load(GamePath("Database/Local.zdb")), FileStatus::Ok);
+  std::ifstream source(SourcePath("src/schema/text_ids.h"));
+  const std::regex enumerator(R"(^\s*(\w+) = (\d+),)");
+  std::string line;
+  std::string table;
+  std::vector<std::pair<std::string, int>> texts;
+  int rangeStart = 0;
+  for (std::smatch match; std::getline(source, line);) {
+    if (line.find("enum class FormattedText") != std::string::npos) table = "Formated_Strings.";
+    if (line.find("enum class LocalText") != std::string::npos) table = "Local_Strings.";
+    if (!std::regex_search(line, match, enumerator) || match[2] == "0") continue;
+    const int id = std::stoi(match[2]);
+    if (match[1].str().starts_with("First")) rangeStart = id;
+    for (int text = match[1].str().starts_with("Last") ? rangeStart : id; text <= id; ++text) {
+      texts.emplace_back(table, text);
+    }
+  }
+  ASSERT_GT(texts.size(), 100u);
+  for (const char* language : {"English", "American", "French", "German", "Dutch"}) {
+    for (const auto& [prefix, id] : texts) {
+      EXPECT_NE(local.GetStringData(prefix + language, RowRefMode::Key, id), "") << prefix << language << ' ' << id;
     }
   }
 }
