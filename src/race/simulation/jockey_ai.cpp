@@ -110,9 +110,12 @@ void JockeyAI::Assess() {
   seen_.steadyForce = horse_.SustainableForce(kEnergyReserve);
   seen_.sprintForce = horse_.SustainableForce(0);
   seen_.railSideClearance = ranking.FindNearestHorse(Side::Rail, horse_).gap;
-  seen_.aheadRight = ranking.FindHorseWithin(Looking::Ahead, horse_, lineWidth);
-  seen_.aheadLeft = ranking.FindHorseWithin(Looking::Ahead, horse_, -lineWidth);
-  seen_.ahead = ranking.FindHorseWithin(Looking::Ahead, horse_, 0);
+  const std::array<float, 3> lines = {lineWidth, -lineWidth, 0};
+  std::array<Neighbour, 3> ahead;
+  ranking.FindHorsesWithin(Looking::Ahead, horse_, lines, ahead);
+  seen_.aheadRight = ahead[0];
+  seen_.aheadLeft = ahead[1];
+  seen_.ahead = ahead[2];
   seen_.distanceToRail = horse_.GetDistanceToRail();
 }
 

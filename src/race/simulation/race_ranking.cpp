@@ -197,18 +197,32 @@ Neighbour RaceRanking::FindNearestHorse(Side side, const RaceHorse& horse) const
 }
 
 Neighbour RaceRanking::FindHorseWithin(Looking looking, const RaceHorse& horse, float lateralOffset) const {
+  Neighbour nearest;
+  FindHorsesWithin(looking, horse, {&lateralOffset, 1}, {&nearest, 1});
+  return nearest;
+}
+
+void RaceRanking::FindHorsesWithin(Looking looking, const RaceHorse& horse, std::span<const float> lateralOffsets,
+                                   std::span<Neighbour> nearest) const {
   const float length = 2 * world_.Rules().halfLength;
   const float width = 2 * world_.Rules().halfWidth;
-  const float line = horse.motion.lateral + lateralOffset;
   const bool ahead = looking == Looking::Ahead;
   const int position = positions_[horse.entry.index];
 
-  Neighbour nearest;
+  // Most of the field is too far to the side for any of the lines; a centimetre covers the rounding.
+  float reach = 0;
+  for (const float offset : lateralOffsets) reach = std::max(reach, std::abs(offset));
+  reach += width + 0.01f;
+
+  std::ranges::fill(nearest, Neighbour());
   for (const RaceHorse* other : ahead ? Order().first(position) : Order().subspan(position + 1)) {
-    if (std::abs(other->motion.lateral - line) > width) continue;
+    if (std::abs(other->motion.lateral - horse.motion.lateral) > reach) continue;
     const float lead = other->motion.distance - horse.motion.distance;
     const float gap = std::abs(lead) <= length ? 0.0f : (ahead ? lead : -lead) - length;
-    if (gap >= 0 && gap <= nearest.gap) nearest = {other, gap};
+    if (gap < 0) continue;
+    for (size_t i = 0; i < lateralOffsets.size(); ++i) {
+      const float line = horse.motion.lateral + lateralOffsets[i];
+      if (std::abs(other->motion.lateral - line) <= width && gap <= nearest[i].gap) nearest[i] = {other, gap};
+    }
   }
-  return nearest;
 }

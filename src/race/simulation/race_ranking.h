@@ -42,6 +42,9 @@ class RaceRanking {
   Neighbour FindNearestHorse(Side side, const RaceHorse& horse) const;
   // The nearest horse in the line that lies `lateralOffset` metres to the right of this horse's.
   Neighbour FindHorseWithin(Looking looking, const RaceHorse& horse, float lateralOffset) const;
+  // The same for several lines at once, in one pass over the field: a jockey looks ahead on three.
+  void FindHorsesWithin(Looking looking, const RaceHorse& horse, std::span<const float> lateralOffsets,
+                        std::span<Neighbour> nearest) const;
 
  private:
   void SortByLateral();
