@@ -1,4 +1,5 @@
 #include "core/color.h"
+#include "core/numbers.h"
 #include "tools/scenery/colors.h"
 #include "tools/scenery/dice.h"
 #include "tools/scenery/pictures/pictures.h"
@@ -114,7 +115,7 @@ Canvas PaintSmoke() {
   Canvas canvas(64, 64);
   canvas.Fill([](Point p) {
     const float inside = std::max(1 - std::hypot(p.x - 32, p.y - 32) / 31, 0.0f);
-    return WithAlpha(kWhite, inside * inside * (3 - 2 * inside) * (0.25f + 0.7f * FractalNoise(p * 0.11f, 3)));
+    return WithAlpha(kWhite, Ramp(inside, 0, 1) * (0.25f + 0.7f * FractalNoise(p * 0.11f, 3)));
   });
   return canvas;
 }
