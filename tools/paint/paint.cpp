@@ -19,13 +19,13 @@ uint32_t ColorAt(const std::vector<ColorStop>& stops, float position) {
 
 }  // namespace
 
-Paint LinearGradient(Point from, Point to, std::vector<ColorStop> stops) {
+Paint LinearGradient(Point from, Point to, const std::vector<ColorStop>& stops) {
   const Point axis = to - from;
   const Point slope = axis * (1 / (axis.x * axis.x + axis.y * axis.y));
   return [=](Point point) { return ColorAt(stops, (point.x - from.x) * slope.x + (point.y - from.y) * slope.y); };
 }
 
-Paint RadialGradient(Point center, float radius, std::vector<ColorStop> stops) {
+Paint RadialGradient(Point center, float radius, const std::vector<ColorStop>& stops) {
   return [=](Point point) { return ColorAt(stops, std::hypot(point.x - center.x, point.y - center.y) / radius); };
 }
 
