@@ -39,3 +39,9 @@ template <typename T>
 constexpr T Lerp(const T& from, const T& to, float fraction) {
   return from + (to - from) * fraction;
 }
+
+// Eases from 0 at `from` to 1 at `to`, which may be the smaller, and is level beyond them.
+constexpr float Ramp(float value, float from, float to) {
+  const float t = std::clamp((value - from) / (to - from), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "core/numbers.h"
+
 namespace {
 
 uint32_t state = 1;
@@ -21,6 +23,8 @@ int RandBelow(int count) {
 }
 
 float RandUnit() { return static_cast<float>(Rand()) * (1.0f / kRandMax); }
+
+float RandBetween(float low, float high) { return Lerp(low, high, RandUnit()); }
 
 RandomGenerator::RandomGenerator(uint32_t seed) {
   SeedRandom(seed != 0 ? seed : static_cast<uint32_t>(std::time(nullptr)));

@@ -13,6 +13,8 @@ int Rand();
 int RandBelow(int count);
 // 0 to 1, both included.
 float RandUnit();
+// From low to high, both included.
+float RandBetween(float low, float high);
 
 // Seeds the generator when it is made: with the time when the seed is 0.
 class RandomGenerator {

@@ -18,6 +18,16 @@ TEST(Numbers, EveryRealBecomesAWholeNumber) {
   EXPECT_EQ(RoundToInt(-2.5), -3);
 }
 
+TEST(Numbers, ARampEasesBetweenItsBoundsInEitherOrder) {
+  struct Case {
+    float value, from, to, expected;
+  };
+  const Case cases[] = {{5, 10, 20, 0},  {15, 10, 20, 0.5f}, {12.5f, 10, 20, 0.15625f},
+                        {25, 10, 20, 1}, {5, 20, 10, 1},     {17.5f, 20, 10, 0.15625f},
+                        {30, 20, 10, 0}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(Ramp(c.value, c.from, c.to), c.expected) << c.value << " " << c.from;
+}
+
 TEST(Colors, ModulateChannelByChannel) { EXPECT_EQ(ColorModulate(0x80FF8000, 0x80123480), 0x40121A00u); }
 
 TEST(Random, ASeedFixesTheSequence) {

@@ -114,11 +114,15 @@ void Lodge(Diorama& plot) {
 void Gardens(Diorama& plot) {
   constexpr uint32_t kFlowers[] = {kRed, kGold, 0xFFE890C8, kWhite};
   plot.Ground(kPlot, kGravel);
+  // Four beds in two rows, each with nine bushes in three rows.
   for (int bed = 0; bed < 4; ++bed) {
-    const Footprint area = {1.0f + bed % 2 * 4.7f, 1.0f + bed / 2 * 4.7f, 3.3f, 3.3f};
+    const int bedColumn = bed % 2, bedRow = bed / 2;
+    const Footprint area = {1.0f + bedColumn * 4.7f, 1.0f + bedRow * 4.7f, 3.3f, 3.3f};
     plot.Block(area, 0, 0.45f, kHedge);
-    for (int i = 0; i < 9; ++i)
-      plot.Ball({area.u + 0.7f + i % 3 * 0.95f, area.v + 0.7f + i / 3 * 0.95f}, 0.6f, 0.32f, kFlowers[bed]);
+    for (int i = 0; i < 9; ++i) {
+      const int column = i % 3, row = i / 3;
+      plot.Ball({area.u + 0.7f + column * 0.95f, area.v + 0.7f + row * 0.95f}, 0.6f, 0.32f, kFlowers[bed]);
+    }
   }
   plot.Oval({4, 4, 2, 2}, kWhite, 0.3f);
   plot.Oval({4.25f, 4.25f, 1.5f, 1.5f}, kGlass, 0.3f);

@@ -22,7 +22,10 @@ Canvas PaintGrounds() {
   for (const float y : {152.0f, 274.0f, 396.0f, 496.0f}) {
     Path lane;
     lane.MoveTo({-10, y});
-    for (float x = 0; x < kWidth + 20; x += 16) lane.LineTo({x, y + 3 * std::sin(x / 70 + y)});
+    for (int column = 0; column < kWidth + 20; column += 16) {
+      const auto x = static_cast<float>(column);
+      lane.LineTo({x, y + 3 * std::sin(x / 70 + y)});
+    }
     grounds.Stroke(lane, 15, 0x50304818);
     grounds.Stroke(lane, 11, 0xFFC4B286);
   }

@@ -26,9 +26,4 @@ Vector3 MiddleJoint(const Vector3& root, const Vector3& end, float upperLength, 
   return root + along * ahead + (bend - along * bend.Dot(along)).Normalized() * aside;
 }
 
-float Ramp(float value, float from, float to) {
-  const float t = std::clamp((value - from) / (to - from), 0.0f, 1.0f);
-  return t * t * (3 - 2 * t);
-}
-
 float Wave(float phase, float peak) { return std::cos(2 * kPi * (phase - peak)); }

@@ -22,8 +22,6 @@ float PitchBetween(const Vector3& from, const Vector3& to);
 // Where a limb of two bones has its joint, which sticks out toward `bend`.
 Vector3 MiddleJoint(const Vector3& root, const Vector3& end, float upperLength, float lowerLength, const Vector3& bend);
 
-// Eases from 0 at `from` to 1 at `to`, which may be the smaller.
-float Ramp(float value, float from, float to);
 // Between -1 and 1, once for each whole `phase`, and highest at `peak`.
 float Wave(float phase, float peak = 0);
 

@@ -3,6 +3,7 @@
 namespace {
 
 constexpr int kSize = 128;
+constexpr float kMiddle = kSize / 2.0f;
 constexpr uint32_t kOwnColor = 0xFF808080;
 constexpr uint32_t kSkin = 0xFFE6B08C;
 constexpr uint32_t kSwatchColors[] = {0xFFFBFAF6, 0xFF26242A, 0xFF9A5C30, kSkin,
@@ -47,7 +48,7 @@ std::vector<Path> SleevePatterns() {
 
 // Seen from above.
 std::vector<Path> CapPatterns() {
-  constexpr Point kCrown = {kSize / 2, kSize / 2};
+  constexpr Point kCrown = {kMiddle, kMiddle};
   Path spots = Path::Circle(kCrown, 9);
   for (int i = 0; i < 7; ++i) spots.Add(Path::Circle({64, 26}, 9).Rotated(360.0f / 7 * static_cast<float>(i), kCrown));
   return {{},
@@ -114,7 +115,7 @@ Canvas PaintSwatches() {
   float left = 0;
   for (const uint32_t color : kSwatchColors) {
     canvas.Fill(Path::Rectangle(left, 0, kSwatchWidth, kSize),
-                LinearGradient({0, kSize / 2 - kSwatchReach}, {0, kSize / 2 + kSwatchReach},
+                LinearGradient({0, kMiddle - kSwatchReach}, {0, kMiddle + kSwatchReach},
                                {{0, color}, {0.5f, Brightened(color, 0.86f)}, {1, Brightened(color, 0.55f)}}));
     left += kSwatchWidth;
   }

@@ -23,6 +23,7 @@ Shape TubeShape(const std::vector<TubeRing>& rings, int sides, const Vector3& ac
 
 Shape RodShape(const std::vector<Vector3>& points, float radius, int sides, const Vector3& across) {
   std::vector<TubeRing> rings;
+  rings.reserve(points.size());
   for (const Vector3& point : points) rings.push_back({point, radius});
   return TubeShape(rings, sides, across);
 }

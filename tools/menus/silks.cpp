@@ -20,7 +20,8 @@ Path Cap() { return Path::Parse("M35 24 C32 -2 66 -2 65 20 L78 25 Q70 29 61 25.5
 
 Path Bands(float first, float period, float width, bool upright) {
   Path bands;
-  for (float at = first; at < kGrid; at += period) {
+  for (int band = 0; first + band * period < kGrid; ++band) {
+    const float at = first + band * period;
     bands.Add(upright ? Path::Rectangle(at, 0, width, kGrid) : Path::Rectangle(0, at, kGrid, width));
   }
   return bands;

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "core/random.h"
 #include "tools/music/players.h"
 #include "tools/synth/filters.h"
 #include "tools/synth/instruments.h"

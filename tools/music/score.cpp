@@ -76,7 +76,7 @@ class ScoreReader {
 
   Stroke ReadStroke(const std::string& word) const {
     const Words parts = Split(word, ':');
-    const Stroke stroke{parts[0], parts.size() > 1 ? line_.ParseInt(parts[1]) : 1};
+    Stroke stroke{parts[0], parts.size() > 1 ? line_.ParseInt(parts[1]) : 1};
     if (stroke.length <= 0) line_.Fail(word + " has no length");
     return stroke;
   }

@@ -19,13 +19,13 @@ uint32_t ColorAt(const std::vector<ColorStop>& stops, float position) {
 
 }  // namespace
 
-Paint LinearGradient(Point from, Point to, std::vector<ColorStop> stops) {
+Paint LinearGradient(Point from, Point to, const std::vector<ColorStop>& stops) {
   const Point axis = to - from;
   const Point slope = axis * (1 / (axis.x * axis.x + axis.y * axis.y));
   return [=](Point point) { return ColorAt(stops, (point.x - from.x) * slope.x + (point.y - from.y) * slope.y); };
 }
 
-Paint RadialGradient(Point center, float radius, std::vector<ColorStop> stops) {
+Paint RadialGradient(Point center, float radius, const std::vector<ColorStop>& stops) {
   return [=](Point point) { return ColorAt(stops, std::hypot(point.x - center.x, point.y - center.y) / radius); };
 }
 
@@ -56,11 +56,10 @@ float HashNoise(int x, int y, int seed) {
 float SmoothNoise(Point point, int seed, int period) {
   const int x = ToInt(std::floor(point.x)), y = ToInt(std::floor(point.y));
   const auto wrap = [&](int cell) { return period > 0 ? (cell % period + period) % period : cell; };
-  const auto ease = [](float t) { return t * t * (3 - 2 * t); };
   const auto along = [&](int row) {
-    return Lerp(HashNoise(wrap(x), wrap(row), seed), HashNoise(wrap(x + 1), wrap(row), seed), ease(point.x - x));
+    return Lerp(HashNoise(wrap(x), wrap(row), seed), HashNoise(wrap(x + 1), wrap(row), seed), Ramp(point.x - x, 0, 1));
   };
-  return Lerp(along(y), along(y + 1), ease(point.y - y));
+  return Lerp(along(y), along(y + 1), Ramp(point.y - y, 0, 1));
 }
 
 float FractalNoise(Point point, int octaves, int seed, int period) {

@@ -27,8 +27,8 @@ struct ColorStop {
   uint32_t color = 0;
 };
 
-Paint LinearGradient(Point from, Point to, std::vector<ColorStop> stops);
-Paint RadialGradient(Point center, float radius, std::vector<ColorStop> stops);
+Paint LinearGradient(Point from, Point to, const std::vector<ColorStop>& stops);
+Paint RadialGradient(Point center, float radius, const std::vector<ColorStop>& stops);
 
 // The fraction is held between 0 and 1.
 uint32_t MixColors(uint32_t from, uint32_t to, float fraction);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/random.h"
 #include "tools/synth/filters.h"
 #include "tools/synth/instruments.h"
 

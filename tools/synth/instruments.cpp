@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/numbers.h"
+#include "core/random.h"
 #include "tools/synth/filters.h"
 
 namespace {

@@ -47,8 +47,6 @@ float RootMeanSquare(const Signal& signal) {
   return signal.empty() ? 0 : static_cast<float>(std::sqrt(energy / static_cast<double>(signal.size())));
 }
 
-float RandBetween(float low, float high) { return Lerp(low, high, RandUnit()); }
-
 float Sine(float turns) { return std::sin(2 * kPi * turns); }
 
 Signal Noise(float seconds) {

@@ -14,8 +14,6 @@ float Duration(const Signal& signal);
 float Peak(const Signal& signal);
 float RootMeanSquare(const Signal& signal);
 
-float RandBetween(float low, float high);
-
 // Calls a function of the time for each sample, in order.
 template <typename Function>
 Signal Generate(float seconds, Function valueAt) {

@@ -36,12 +36,6 @@ constexpr Entrant kField[] = {{-150, 500, 570, 1.25f, 0xFFB9B1A4, 0xFF2456A8, 0x
                               {-400, 560, 615, 1.45f, 0xFF6B4026, 0xFFE9B830, 0xFF1E5E3C},
                               {-520, 730, 680, 1.8f, 0xFF8A4622, 0xFFC22A32, kCream}};
 
-// From 0 to 1 as the value goes from one bound to the other, gently at both ends.
-float Ease(float value, float from, float to) {
-  const float fraction = std::clamp((value - from) / (to - from), 0.0f, 1.0f);
-  return fraction * fraction * (3 - 2 * fraction);
-}
-
 Picture TopRowFirst(const Canvas& canvas) {
   Picture picture(canvas.Width(), canvas.Height());
   for (int y = 0; y < picture.height; ++y) {
@@ -99,11 +93,11 @@ std::vector<uint32_t> TitleFilm::Frame(int number) const {
 
 void TitleFilm::DrawLogo(Picture& frame, float time) const {
   const float wake = kField[1].XAt(time) - 120;
-  const float glint = Lerp(150.0f, 1200.0f, Ease(time, 2.8f, 4.1f));
-  const float presence = 1 - Ease(time, kLastMoment - 0.4f, kLastMoment);
+  const float glint = Lerp(150.0f, 1200.0f, Ramp(time, 2.8f, 4.1f));
+  const float presence = 1 - Ramp(time, kLastMoment - 0.4f, kLastMoment);
   Overlay(frame, logo_, (kWidth - kLogoPixels) / 2, kLogoTop, [&](uint32_t color, Point point) {
-    const float shine = Ease(std::abs(point.x + 0.45f * point.y - glint), 70, 0);
-    const float shown = presence * Ease(point.x, wake, wake - 200);
+    const float shine = Ramp(std::abs(point.x + 0.45f * point.y - glint), 70, 0);
+    const float shown = presence * Ramp(point.x, wake, wake - 200);
     if (shine == 0 && shown == 1) return color;
     return WithAlpha(MixColors(color, kWhite, 0.85f * shine), AlphaOf(color) / 255.0f * shown);
   });

@@ -18,8 +18,6 @@ constexpr float kPuffLife = 1.0f;
 // Metres a second.
 constexpr float kPuffGrowth = 1.0f;
 
-float RandBetween(float lowest, float highest) { return Lerp(lowest, highest, RandUnit()); }
-
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(GraphicsMultiAPI& driver, const std::string& picture, int poolSize, float interval)

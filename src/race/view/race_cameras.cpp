@@ -92,7 +92,7 @@ TracksideCameras::TracksideCameras(const RaceTrack& track) : track_(track) {
                                ? track.StartDistance() + static_cast<float>(index) * track.CameraSpacing()
                                : track.FinishDistance() + 8.0f;
     cameras_[index].position = FrameBesideRail(track, distance, track.Width() + kCameraBeyondEdge).Position();
-    cameras_[index].position.y += Lerp(2.5f, 7.0f, RandUnit());
+    cameras_[index].position.y += RandBetween(2.5f, 7.0f);
   }
 }
 

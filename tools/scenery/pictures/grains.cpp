@@ -1,4 +1,7 @@
+#include <array>
+
 #include "core/color.h"
+#include "core/numbers.h"
 #include "tools/scenery/colors.h"
 #include "tools/scenery/dice.h"
 #include "tools/scenery/pictures/pictures.h"
@@ -21,13 +24,18 @@ uint32_t Tone(float deviation) {
   return MakeColor(channel(1.15f), channel(1), channel(0.85f));
 }
 
-// Draws a mark again wherever it leaves the picture, so that the edges meet.
+// Draws a mark again wherever it leaves the picture, so that the edges meet. The place lies within the picture.
 void Stamp(Canvas& canvas, const Path& mark, Point place, uint32_t color) {
   constexpr float kLargestMark = 24;
-  const Point size = {static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())};
-  for (float x = place.x - size.x; x < size.x + kLargestMark; x += size.x) {
-    for (float y = place.y - size.y; y < size.y + kLargestMark; y += size.y) {
-      if (x > -kLargestMark && y > -kLargestMark) canvas.Fill(mark.Moved({x, y}), color);
+  const auto copies = [](float at, float side) {
+    const float before = at - side, again = before + side;
+    return std::array{before, again, again + side};
+  };
+  const auto isSeen = [&](float at, float side) { return at > -kLargestMark && at < side + kLargestMark; };
+  const auto width = static_cast<float>(canvas.Width()), height = static_cast<float>(canvas.Height());
+  for (const float x : copies(place.x, width)) {
+    for (const float y : copies(place.y, height)) {
+      if (isSeen(x, width) && isSeen(y, height)) canvas.Fill(mark.Moved({x, y}), color);
     }
   }
 }
@@ -114,7 +122,7 @@ Canvas PaintSmoke() {
   Canvas canvas(64, 64);
   canvas.Fill([](Point p) {
     const float inside = std::max(1 - std::hypot(p.x - 32, p.y - 32) / 31, 0.0f);
-    return WithAlpha(kWhite, inside * inside * (3 - 2 * inside) * (0.25f + 0.7f * FractalNoise(p * 0.11f, 3)));
+    return WithAlpha(kWhite, Ramp(inside, 0, 1) * (0.25f + 0.7f * FractalNoise(p * 0.11f, 3)));
   });
   return canvas;
 }

@@ -28,6 +28,7 @@ Canvas PaintMinimap(const Course& course) {
   // The band is drawn wider than it is, around the line that the horses take.
   constexpr float kRacingLine = 8, kBand = 13;
   std::vector<Point> points;
+  points.reserve(kSteps);
   for (int step = 0; step < kSteps; ++step) points.push_back(onMap(sectionAt(step).Beside(kRacingLine)));
   const Path lap = Path::Polygon(points);
   Canvas canvas(kSize, kSize);

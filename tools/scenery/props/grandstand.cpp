@@ -45,6 +45,8 @@ Shape Canopy(float eaves, float depth, uint32_t accent) {
 Shape Lounge(float width, float front, float floor, float eaves, uint32_t accent) {
   const float x = width / 2, back = front + kLoungeDepth;
   Shape lounge = Block({-x, 0, front}, {x, eaves, back}, kCream);
+  // The glazing steps down in floats: counting storeys instead would shift it by rounding and change the built stands.
+  // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
   for (float bottom = floor + 1.4f; bottom > 2; bottom -= kLoungeHeight) {
     lounge.Append(Block({-x - 0.1f, bottom, front - 0.1f}, {x + 0.1f, bottom + 2, back - 1}, kGlass));
   }

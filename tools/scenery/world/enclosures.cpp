@@ -50,8 +50,8 @@ void RaiseStand(Site& site, const Matrix4& placement, int bays, int steps) {
 }
 
 void RaiseStands(Site& site) {
-  for (float distance = kEnclosureStart; distance <= kEnclosureEnd + 20; distance += 15) {
-    site.Reserve(site.layout.At(distance).Beside(kStandsFromRail + 8), 22);
+  for (int post = 0; 15 * post <= kEnclosureEnd + 20 - kEnclosureStart; ++post) {
+    site.Reserve(site.layout.At(kEnclosureStart + 15 * post).Beside(kStandsFromRail + 8), 22);
   }
   for (const float distance : {0.0f, -110.0f})
     site.AddActor("CROWD", site.layout.At(distance).Beside(kStandsFromRail), 40);
@@ -81,7 +81,8 @@ void FurnishInfield(Site& site) {
   site.Reserve(site.layout.At(-235).Beside(-28), 14);
   RaiseBoard(site, Finish::Banner, 20, 2.5f, Angled(site, -235, -28));
   int number = site.dice.Below(kFestiveColors.size());
-  for (float distance = kEnclosureStart + 20; distance < 0; distance += 26) {
+  for (int pitch = 0; kEnclosureStart + 20 + 26 * pitch < 0; ++pitch) {
+    const float distance = kEnclosureStart + 20 + 26 * pitch;
     const uint32_t color = kFestiveColors[++number % kFestiveColors.size()];
     site.PlaceIfFree(Marquee(color), site.Trackside(distance, -29), 9);
     site.PlaceIfFree(Parasol(color), site.Trackside(distance + 11, -21), 2);

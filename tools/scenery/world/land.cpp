@@ -86,8 +86,10 @@ void FloodBay(Site& site) {
   for (int i = 0; i < site.Afford(260); ++i) {
     AddRipple(site, {site.dice.Between(-500, 500), kSeaLevel, shore + site.dice.Between(35, 150)}, 4);
   }
+  // A wider gap every five huts out from the middle.
   for (int hut = -14; hut <= 14; ++hut) {
-    const Vector3 place = {hut * 7.0f + hut / 5 * 40, -0.1f, shore + 9};
+    const int group = hut / 5;
+    const Vector3 place = {hut * 7.0f + group * 40, -0.1f, shore + 9};
     site.Reserve(place, 9);
     site.Place(BeachHut(site.dice.Pick(kFestiveColors)), Pose(place));
   }

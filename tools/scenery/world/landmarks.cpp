@@ -23,7 +23,7 @@ std::array<float, 2> Vistas(const Site& site) {
 // With a clearing before it.
 void RaiseMonument(Site& site, const Shape& monument, float lapShare, float beyond, float scale = 1.3f) {
   site.Place(monument, Pose({}, 0, scale) * site.Afield(lapShare, beyond));
-  for (float step = beyond; step > 0; step -= 30) site.Reserve(site.terrain.At(lapShare, step), 32);
+  for (int step = 0; 30 * step < beyond; ++step) site.Reserve(site.terrain.At(lapShare, beyond - 30 * step), 32);
 }
 
 // Puts things down at random between two distances from the verge, within `spread` of a share of the lap.
@@ -68,8 +68,8 @@ void RaiseCity(Site& site) {
     const int floors = 10 + ToInt(48 * std::pow(site.dice.Between(0, 1), 2.5f));
     return Skyscraper(width, floors, site.dice.Pick(kFacades));
   });
-  for (float distance = 0; distance < site.layout.LapLength() - 60; distance += 110) {
-    site.PlaceIfFree(Floodlight(), site.Trackside(distance, Terrain::kVerge + 3), 2);
+  for (int pole = 0; 110 * pole < site.layout.LapLength() - 60; ++pole) {
+    site.PlaceIfFree(Floodlight(), site.Trackside(110 * pole, Terrain::kVerge + 3), 2);
   }
 }
 

@@ -100,6 +100,7 @@ void Site::CastShadow(const Vector3& foot, float radius, float height, float fro
   constexpr int kCorners = 7;
   const Vector3 centre = ShadowOf(foot + kUp * height);
   std::vector<Vector3> outline;
+  outline.reserve(kCorners);
   for (int i = 0; i < kCorners; ++i) outline.push_back(centre + Heading(foot.x - i * 2 * kPi / kCorners) * radius);
   AddGround(Facet(outline, InShadow(terrain.GroundColor(centre, fromTrack))));
 }

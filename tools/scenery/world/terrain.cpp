@@ -17,11 +17,6 @@ constexpr float kPlainLevel = -0.02f;
 constexpr uint32_t kBeach = 0xFFEEDCAA;
 constexpr std::array<uint32_t, 6> kCrops = {0xFF8DB84E, 0xFFE2C65C, 0xFF6FA548, 0xFFA9C455, 0xFFC9A765, 0xFF5F9A48};
 
-float Ramp(float value, float from, float to) {
-  const float t = std::clamp((value - from) / (to - from), 0.0f, 1.0f);
-  return t * t * (3 - 2 * t);
-}
-
 }  // namespace
 
 Terrain::Terrain(const CourseLayout& layout, const Setting& setting, int seed, int columns)

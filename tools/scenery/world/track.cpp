@@ -32,7 +32,8 @@ Shape Sweep(const Site& site, int stripe, const std::vector<Edge>& edges) {
   for (size_t i = 0; i < edges.size(); ++i) {
     const Edge &before = edges[i == 0 ? 0 : i - 1], &after = edges[std::min(i + 1, edges.size() - 1)];
     for (const int end : {stripe, stripe + 1}) {
-      const CrossSection section = site.layout.At(StripeStart(site, end % StripeCount(site)));
+      // The last stripe ends where the first begins.
+      const CrossSection section = site.layout.At(StripeStart(site, end == StripeCount(site) ? 0 : end));
       const Vector3 normal =
           kUp * (after.fromRail - before.fromRail) - section.outward * (after.height - before.height);
       sheet.AddVertex({section.Beside(edges[i].fromRail) + kUp * edges[i].height, normal.Normalized(), kWhite,
