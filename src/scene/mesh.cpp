@@ -72,7 +72,8 @@ bool MshLodMesh::BuildFrameTables(const MshPackedFrames& packed, int frameCount)
     part.faces = faceBytes.ReadArray<MshFace>(packed.faceCounts[i]);
     built[i / partCount].parts.push_back(std::move(part));
   }
-  if (vertexBytes.Failed() || faceBytes.Failed() || vertexBytes.Remaining() + faceBytes.Remaining() > 0) return false;
+  // Bytes beyond what the counts name are left unused, as are all of them when there are no frames.
+  if (vertexBytes.Failed() || faceBytes.Failed()) return false;
   frames = std::move(built);
   return true;
 }

@@ -95,7 +95,7 @@ struct MshLodMesh {
   }
   // Refuses a mesh whose parts are not those of the first frame, in some order.
   bool AddFrame(const MshMesh& mesh);
-  // Cuts the geometry into frames, unless it has some already. False when the counts disagree with the bytes.
+  // Cuts the geometry into frames, unless it has some already. False when the counts name more bytes than there are.
   [[nodiscard]] bool BuildFrameTables(const MshPackedFrames& packed, int frameCount);
 
   bool operator==(const MshLodMesh&) const = default;

@@ -16,9 +16,8 @@ void VM_CValue::SetConcatenation(std::string_view first, std::string_view second
   SetBytes(VM_TAG_STRING, first, second);
 }
 
-void VM_CValue::SetBlob(ByteView bytes) {
-  if (!bytes.empty() || buffer_) SetBytes(VM_TAG_BLOB, AsText(bytes));
-}
+// Even an empty buffer gets storage, so that it replaces what the value held before.
+void VM_CValue::SetBlob(ByteView bytes) { SetBytes(VM_TAG_BLOB, AsText(bytes)); }
 
 void VM_CValue::SetTypeName(std::string_view name) { SetBytes(VM_TAG_TYPENAME, name); }
 

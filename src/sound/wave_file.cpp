@@ -9,15 +9,16 @@ namespace {
 
 constexpr size_t kIdSize = 4;
 
-// Nothing when there is no such chunk, or it or one before it is cut short.
+// Nothing when there is no such chunk, or a chunk before it or its own header is cut short. The chunk itself may be
+// cut short: it then holds what is there, as the platform's own reader gives it.
 std::optional<ByteView> FindChunk(ByteView chunks, std::string_view id) {
   ByteReader reader(chunks);
   while (reader.Remaining() > 0) {
     const std::string_view found = AsText(reader.Take(kIdSize));
-    const ByteView content = reader.Take(reader.Read<uint32_t>());
+    const uint32_t size = reader.Read<uint32_t>();
     if (reader.Failed()) break;
-    if (found == id) return content;
-    reader.Skip(static_cast<int>(content.size() % 2));
+    if (found == id) return reader.Take(std::min<size_t>(size, reader.Remaining()));
+    reader.Skip(int64_t{size} + size % 2);
   }
   return std::nullopt;
 }

@@ -190,6 +190,14 @@ TEST_F(Connections, WhatIsJustWithinTheLimitsIsDelivered) {
   EXPECT_EQ(host.Statistics().messagesReceived.total, 1u + 9 + 6 + 1);
 }
 
+TEST_F(Connections, AnEmptyBufferArrivesEmpty) {
+  Net_CClient& host = Open().host;
+  host.ParseStream(Joined({MessageFrame(VM_CMessage("Foo", 42)), {12, 0, 1, 4, 0, 'B', 'a', 'r', 0, 4, 0, 0}}));
+  ASSERT_EQ(host_.Names(), "Foo Bar ");
+  EXPECT_EQ(host_.messages[1].GetArg(1).GetTag(), VM_TAG_BLOB);
+  EXPECT_TRUE(host_.messages[1].GetArg(1).GetBlob().empty());
+}
+
 TEST_F(Connections, PassingThePendingLimitCloses) {
   Net_CClient& host = Open().host;
   host.ParseStream(Patched(BlobFrame({}), 2, kPendingLimit - 1));

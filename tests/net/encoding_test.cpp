@@ -49,6 +49,23 @@ TEST(MessageEncoding, ReadsEachKindButNoObjectOfAnotherProcess) {
   EXPECT_EQ(message.GetArg(0).GetText(), "");
 }
 
+TEST(MessageEncoding, AReusedMessageHoldsOnlyWhatItsBytesSay) {
+  VM_CValue buffer;
+  buffer.SetBlob(Bytes{1, 2});
+  const VM_CValue before[] = {VM_CValue(42), VM_CValue(1.5f), VM_CValue("abc"), buffer};
+  const Bytes emptyBuffer = {12, 0, 1, 4, 0, 'B', 'a', 'r', 0, 4, 0, 0};
+  VM_CMessage message;
+  for (const VM_CValue& value : before) {
+    ASSERT_TRUE(ParseMessage(message, MessageFrame(VM_CMessage("Foo", value)), MessageOrigin::OtherProcess));
+    ASSERT_TRUE(ParseMessage(message, emptyBuffer, MessageOrigin::OtherProcess));
+    ASSERT_EQ(message.GetArgCount(), 2);
+    EXPECT_EQ(message.GetArg(1).GetTag(), VM_TAG_BLOB) << int{value.GetTag()};
+    EXPECT_THAT(message.GetArg(1).GetBlob(), testing::IsEmpty()) << int{value.GetTag()};
+    EXPECT_EQ(message.GetArg(1).GetInt(), 0) << int{value.GetTag()};
+    EXPECT_EQ(MessageFrame(message), emptyBuffer) << int{value.GetTag()};
+  }
+}
+
 TEST(MessageEncoding, SendsNeitherTooMuchNorLinks) {
   LogCapture log;
   Bytes out;

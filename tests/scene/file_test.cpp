@@ -192,7 +192,6 @@ TEST(MeshFile, DamageLeavesAnEmptySceneAndNamesTheFile) {
       {"short value", One(7, 160, Chunk(162, Raw(1.f)))},
       {"short vertices", One(1, 16, One(20, 32, Chunk(34, Counted(2, Vertex(0)))))},
       {"too many vertices", geometry(Raw(1, 2), Raw(1, 0))},
-      {"too few vertices", geometry(Raw(1, 0), Raw(1, 0))},
       {"negative vertices", geometry(Raw(3, -1), Raw(1, 0))},
       {"too many faces", geometry(Raw(1, 1), Raw(1, 1))},
       {"short table", geometry(Raw(2), Raw(1))},
@@ -206,6 +205,23 @@ TEST(MeshFile, DamageLeavesAnEmptySceneAndNamesTheFile) {
     EXPECT_EQ(scene, MshScene{"bad.msh"}) << what;
     EXPECT_TRUE(log.Contains("bad.msh")) << what;
   }
+}
+
+TEST(MeshFile, TakesWhatTheCountsNameAndNeedsNoOrigins) {
+  const Bytes part = One(209, 32, {});
+  const Bytes spare = Geometry(Raw(1, 0), Raw(1, 0), Vertex(1) + Vertex(2), Face(0, 0, 0) + Face(0, 0, 0));
+  const MshMeshFrame used{{{0, 3, {{0, 0, 0}}, Vertex(1)}}};
+  EXPECT_THAT(Load(Object(2, part + spare)).objects.at(0).lods.at(0).meshes.at(0).frames,
+              ElementsAre(used, MshMeshFrame{{{0, 3}}}));
+
+  // A level without origins has no frames: a vertex-frame mesh keeps no geometry, a matrix mesh its one copy.
+  const Bytes geometry = Geometry(Raw(1), Raw(1), Vertex(1), Face(0, 0, 0));
+  const Bytes level = Chunk(197, Counted(2, Chunk(208, part + geometry, "morph") +
+                                                Chunk(208, part + geometry + Chunk(214, Translation(7)), "rigid")));
+  const MshScene scene = Load(One(8, 176, One(177, 192, level)));
+  const MshLodMesh morph{.name = "morph"};
+  const MshLodMesh rigid{.name = "rigid", .kind = MshMeshKind::MatrixFrames, .frames = {used}};
+  EXPECT_THAT(scene.objects.at(0).lods, ElementsAre(MshLod{.meshes = {morph, rigid}}));
 }
 
 TEST(MeshFile, FacesBeyondTheirVerticesAreDropped) {

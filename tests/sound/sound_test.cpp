@@ -180,7 +180,7 @@ TEST_F(SoundTest, ScriptsSetTheVolumeAndMuteTheirSounds) {
 
 TEST_F(SoundTest, BadFilesAndNumbersAreRefused) {
   WriteWave("stereo.wav", 2);
-  scratch_.Write("cut.wav", ByteView(scratch_.Read("tone.wav")).first(1000));
+  scratch_.Write("cut.wav", ByteView(scratch_.Read("tone.wav")).first(50));
   for (const char* name : {"stereo.wav", "cut.wav", "missing.wav"}) {
     EXPECT_EQ(script_.Call("Load", name).GetInt(), -1);
     EXPECT_TRUE(log_.Contains(name));
@@ -191,6 +191,12 @@ TEST_F(SoundTest, BadFilesAndNumbersAreRefused) {
       EXPECT_FALSE(done_) << code;
     }
   }
+}
+
+TEST_F(SoundTest, AFileCutInItsSamplesGivesThoseThatAreThere) {
+  scratch_.Write("cut.wav", ByteView(scratch_.Read("tone.wav")).first(1000));
+  EXPECT_EQ(script_.Call("Load", "cut.wav").GetInt(), 1);
+  EXPECT_TRUE(log_.Contains("Loaded WaveFile <cut.wav> into SampleIndex 1"));
 }
 
 TEST_F(SoundTest, MusicPlaysPausesEndsAndGoesOnPastADamagedTrack) {
@@ -257,6 +263,28 @@ TEST(WaveFile, WritesItsChunksAndReadsThemFromAResource) {
   EXPECT_EQ(AsText(file.Read(2)), "z");
   file.ResetFile();
   EXPECT_EQ(AsText(file.Read(9)), "xyz");
+}
+
+TEST(WaveFile, TakesTheSamplesThatAreThereButNeedsTheirChunk) {
+  using namespace std::string_literals;
+  using namespace std::string_view_literals;
+  const std::string_view header = "RIFF\x34\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0"sv;
+  const std::string fact = "fact\4\0\0\0\0\0\0\0"s;
+  const std::pair<std::string, std::optional<std::string_view>> cases[] = {
+      {fact + "data\3\0\0\0x"s, "x"},
+      {fact + "data\xFF\xFF\xFF\xFFxy"s, "xy"},
+      {fact + "data\3\0\0\0"s, ""},
+      {fact + "data\3\0"s, std::nullopt},
+      {"fact\x40\0\0\0\0\0\0\0data\3\0\0\0xyz"s, std::nullopt},
+  };
+  for (const auto& [chunks, samples] : cases) {
+    WaveFile file;
+    const std::string bytes = std::string(header) + chunks;
+    ASSERT_EQ(file.OpenMemory(AsBytes(bytes)), samples.has_value()) << chunks;
+    if (!samples) continue;
+    EXPECT_EQ(file.GetDataSize(), samples->size());
+    EXPECT_EQ(AsText(file.Read(100)), *samples);
+  }
 }
 
 }  // namespace
