@@ -6,6 +6,9 @@
 constexpr int kCareerPlayer = 1;
 constexpr int kPlayerStable = 1;
 
+// Given to a filter, it leaves that condition open.
+constexpr int kAnyValue = 0x7FFFFFFE;
+
 constexpr int kWeeksPerYear = 52;
 // Each of the player's horses has a ring of this many Planning rows.
 constexpr int kPlanningWeeks = 70;

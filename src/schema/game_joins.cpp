@@ -121,7 +121,7 @@ Keys GameJoins::FilterCalendar(const CalendarFilter& filter) {
 }
 
 Keys GameJoins::FilterNameParts(Sex sex, int language, int component) {
-  const int otherSex = sex == Sex::Male ? 1 : 0;
+  const int otherSex = CodeOf(sex) == kAnyValue ? kAnyValue : sex == Sex::Male ? 1 : 0;
   return views_->nameParts.Where(nameParts.sex, Different, otherSex)
       .Where(nameParts.language, Equal, Unless(kAnyNameLanguage, language))
       .Where(nameParts.component, Equal, component)

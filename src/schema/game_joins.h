@@ -38,7 +38,8 @@ class GameJoins {
   std::optional<int> LanguageKey() const;
 
   // Each filter replaces the selection of its working view and returns the keys selected, in row order. They are the
-  // caller's to keep while other rules filter the view again. A horse, player or race of 0 selects every row.
+  // caller's to keep while other rules filter the view again. A horse, player or race of 0 selects every row, and
+  // kAnyValue leaves any condition open.
   Keys FilterPlanningByHorse(int horse);
   Keys FilterStaffByPlayer(int player);
   void ResetHorseFilter() { horseFilter = {}; }

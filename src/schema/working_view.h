@@ -6,6 +6,7 @@
 
 #include "database/database_manager.h"
 #include "schema/field.h"
+#include "schema/game_codes.h"
 
 // A named view of the game database, filled by a numbered query. Conditions are added one by one and then executed.
 class WorkingView {
@@ -17,14 +18,14 @@ class WorkingView {
   WorkingView(const WorkingView&) = delete;
   WorkingView& operator=(const WorkingView&) = delete;
 
-  // A value that is absent is no condition.
+  // A value that is absent, or kAnyValue, is no condition.
   template <typename T>
   WorkingView& Where(const BoundPath& field, QueryOperator op, const std::optional<T>& value) {
     return value ? Where(field, op, *value) : *this;
   }
   template <typename T>
   WorkingView& Where(const BoundPath& field, QueryOperator op, T value) {
-    AddCondition(field, op, static_cast<int>(value));
+    if (static_cast<int>(value) != kAnyValue) AddCondition(field, op, static_cast<int>(value));
     return *this;
   }
   WorkingView& WhereNotZero(const Field<float>& field);

@@ -3,6 +3,7 @@
 #include "tests/game/rules_fixture.h"
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::IsEmpty;
@@ -37,6 +38,48 @@ TEST_F(Horses, TheViewsFollowTheirFiltersAndTheBinding) {
   db.ReleaseGameDatabase();
   EXPECT_EQ(databases.GetNumActiveDatabases(), 2);
   EXPECT_EQ(horses.power[atHome], 0);
+}
+
+// The scripts give kAnyValue for a condition that they leave open, to any filter.
+TEST_F(Horses, AnyValueLeavesEachFiltersConditionOpen) {
+  const int filly = AddOwnHorse();
+  const int colt = AddHorse(kPlayerStable);
+  horses.sex.Set(colt, Sex::Male);
+  horses.breed.Set(colt, Breed::Trot);
+  const int race = db.calendar.Add();
+  db.calendar.type.Set(race, EventType::Race);
+  const int entry = server.AddRaceEntry(race, filly, server.CreateJockey(3, false, false), false);
+  const int member = Hire(StaffType::Lad, 10);
+  const int name = db.horseNames.Add();
+  const int comment = db.jockeyComments.Add();
+  const Keys parts = db.nameParts.All();
+  ASSERT_FALSE(parts.empty());
+
+  constexpr int kAny = kAnyValue;
+  constexpr auto kAnySex = static_cast<Sex>(kAny);
+  constexpr auto kAnyBreed = static_cast<Breed>(kAny);
+  EXPECT_THAT(db.FilterPlanningByHorse(kAny), SizeIs(kPlanningWeeks));
+  EXPECT_THAT(db.FilterStaffByPlayer(kAny), Contains(member));
+  EXPECT_THAT(db.FilterEntriesByRace(kAny), ElementsAre(entry));
+  EXPECT_THAT(
+      db.FilterCalendar({.type = EventType::Race, .week = kAny, .breed = kAnyBreed, .group = kAny, .meeting = kAny}),
+      Contains(race));
+  EXPECT_THAT(db.FilterHorses({.level = kAny,
+                               .breed = kAnyBreed,
+                               .sex = kAnySex,
+                               .stable = kAny,
+                               .sire = kAny,
+                               .dam = kAny,
+                               .notOfStable = kAny,
+                               .gainsAbove = kAny,
+                               .gainsBelow = kAny,
+                               .ageAbove = kAny,
+                               .ageBelow = kAny,
+                               .weeksSinceRaceAbove = kAny}),
+              ElementsAre(filly, colt));
+  EXPECT_EQ(db.FilterNameParts(kAnySex, kAny, kAny), parts);
+  EXPECT_THAT(db.FilterJockeyComments({kAny, kAny, kAny}, static_cast<RaceOutcome>(kAny)), Contains(comment));
+  EXPECT_THAT(db.FilterHorseNames(kAny, kAnyBreed, kAnySex), Contains(name));
 }
 
 TEST_F(Horses, AWeekOfEachActivity) {

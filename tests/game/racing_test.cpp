@@ -199,6 +199,33 @@ TEST_F(Racing, AFieldIsFilledWhateverTheWorldLacks) {
   EXPECT_THAT(Column(horses.age), AllOf(SizeIs(Ge(15)), Each(3)));
 }
 
+// A meeting may be asked for without its number, its group or its kind of race.
+TEST_F(Racing, AMeetingLeftOpenOnOneCountHoldsEveryRaceThatMatchesTheOthers) {
+  const int flat = AddRace(RaceType::Flat);
+  const int trot = AddRace(RaceType::HarnessTrot);
+  AddRace(RaceType::HarnessTrot);
+  calendar.group.Set(trot + 1, 1);
+  constexpr auto kAnyBreed = static_cast<Breed>(kAnyValue);
+  const struct {
+    int meeting;
+    int group;
+    Breed breed;
+    Keys races;
+  } kCases[] = {{kMeeting, kTopLevel, kAnyBreed, {flat, trot}},
+                {kAnyValue, kTopLevel, Breed::Gallop, {flat}},
+                {kMeeting, kAnyValue, Breed::Trot, {trot, trot + 1}}};
+  for (const auto& [meeting, group, breed, races] : kCases) {
+    server.PurgeEntryList();
+    server.CreateEntryList(meeting, group, breed);
+    Keys held;
+    for (const int row : db.meetingRaces.All()) {
+      if (db.meetingRaces.race[row] != 0) held.push_back(db.meetingRaces.race[row]);
+    }
+    EXPECT_EQ(held, races) << meeting << " " << group;
+    for (const int race : races) EXPECT_THAT(db.FilterEntriesByRace(race), SizeIs(Ge(7))) << race;
+  }
+}
+
 TEST_F(Racing, TheStatisticalModelFavoursClassAndGivesEachPlaceOnce) {
   const int race = AddRace();
   calendar.group.Set(race, 2);

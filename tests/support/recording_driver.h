@@ -16,6 +16,7 @@ class RecordingDriver final : public GraphicsMultiAPI {
     const MaterialState* material;
     const LightState* lights;
     Matrix4 world;
+    DisplayCommand command;
   };
 
   uint32_t MakeVertexFormat(bool, bool normal, bool, bool, int) const override {
@@ -56,7 +57,8 @@ class RecordingDriver final : public GraphicsMultiAPI {
       case DisplayCommand::ReleaseTexture: --liveTextures; break;
       case DisplayCommand::UploadMesh: return Upload(*node.Data<RenderPrimitive>());
       case DisplayCommand::DrawList:
-        return draws.push_back({node.Data<RenderPrimitive>(), material_, lights_, matrices_.Top()});
+      case DisplayCommand::DrawShaderStrip:
+        return draws.push_back({node.Data<RenderPrimitive>(), material_, lights_, matrices_.Top(), node.code});
       default: break;
     }
   }

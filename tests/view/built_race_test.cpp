@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "core/color.h"
+#include "graphics/pictures/tga_picture_loader.h"
+#include "race/view/course_scenery.h"
+#include "scene/camera.h"
+#include "scene/camera_controller.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_driver.h"
@@ -101,6 +105,82 @@ TEST(BuiltRaceSounds, TheStallsRingOnceAtTheStartAndTheFieldIsHeardFromThenOn) {
   EXPECT_EQ(playsReaching(1.5f, 500), start);
   EXPECT_EQ(playsReaching(20, 500), 1);
   EXPECT_EQ(playsReaching(0.5f, 50), rain);
+}
+
+// The colour that covers most of the rectangle, to within a few steps of each channel.
+uint32_t CommonestColor(const Picture& picture, int left, int top, int width, int height) {
+  std::map<uint32_t, int> counts;
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) ++counts[picture.At(x, y) & 0xFFF0F0F0];
+  }
+  return std::ranges::max_element(counts, {}, &std::pair<const uint32_t, int>::second)->first;
+}
+
+// The boards are lit from within: each picture is added to the black ground behind it, and shows as it was painted.
+TEST(BuiltRaceBoards, ShowTheirPicturesAsPainted) {
+  constexpr int kWidth = 320, kHeight = 240, kBendBoardWidth = 7;
+  const LogCapture log;
+  TestDevice device(kWidth, kHeight);
+  WatchedRace race(device.Renderer(), {.track = 11}, {.width = kWidth, .height = kHeight});
+  const GameJoins& joins = race.game.joins;
+  CourseScenery scenery(device.Renderer(), race.game.setup,
+                        "msh/hippo/worlds/" + joins.racecourses.mesh[joins.tracks.racecourse[11]]);
+  const MshScene& world = scenery.Scene().Scene();
+  const std::span<MaterialState> materials = scenery.Scene().MaterialStates().Materials();
+  const auto pictureOf = [&](int material) -> std::string {
+    const TextureDesc* texture = materials[material].stages[0].texture;
+    return texture && !texture->names.empty() ? texture->names[0] : "";
+  };
+
+  std::optional<int> board;
+  Vector3 centre, facing;
+  for (int material = 0; material < std::ssize(materials); ++material) {
+    const std::string picture = pictureOf(material);
+
+    if (picture.size() < 9 || !picture.substr(picture.size() - 9).starts_with("pub0")) continue;
+    EXPECT_EQ(materials[material].blendMode, BlendMode::AddAlpha);
+    EXPECT_EQ(materials[material].alphaRef, 1U);
+    EXPECT_NE(materials[material].alphaTest, 0U);
+    EXPECT_EQ(materials[material].cullMode, CullMode::None);
+    // One of the bends, which face the middle of the course across an empty verge.
+    for (const MshObject& object : world.objects)
+      ForEachPart(object.lods.at(0), [&](const MshMeshPart& part) {
+        if (part.materialIndex != material || board) return;
+
+        for (const auto& [a, b, c] : part.faces) {
+          const Vector3 corners[] = {part.GetPosition(a), part.GetPosition(b), part.GetPosition(c)};
+          for (int i = 0; i < 3 && !board; ++i) {
+            const Vector3 &from = corners[i], &to = corners[(i + 1) % 3], &other = corners[(i + 2) % 3];
+            if (std::abs((to - from).Length() - std::hypot(kBendBoardWidth, kBendBoardWidth / 4.0f)) > 0.01f) continue;
+            board = material;
+            centre = (from + to) * 0.5f;
+            facing = (to - from).Cross(other - from).Normalized();
+            if (facing.Dot(centre) > 0) facing = facing * -1;
+          }
+        }
+      });
+  }
+  ASSERT_TRUE(board);
+
+  MshCamera camera(kMshDefaultFieldOfView, 4.0f / 3, 1, 3000);
+  MshLookAtCamera eye;
+  eye.position = centre + facing * 5;
+  eye.target = centre;
+  eye.UpdateViewMatrix();
+  camera.SetViewFromController(eye);
+  DisplayList chain;
+  scenery.Cull(camera, chain);
+  device.DrawFrame({{DisplayCommand::RunList, camera.Chain()},
+                    {DisplayCommand::EnableSortedDraws},
+                    chain.Run(),
+                    {DisplayCommand::FlushSortedDraws}});
+  Picture painted;
+  TgaPictureLoader().Load(pictureOf(*board), PathOrigin::AsGiven, painted, nullptr, nullptr);
+  const uint32_t ground = CommonestColor(painted, 0, 0, painted.width, painted.height);
+  const uint32_t shown = CommonestColor(device.Screen(), kWidth / 4, kHeight * 2 / 5, kWidth / 2, kHeight / 5);
+  for (const auto channel : {RedOf, GreenOf, BlueOf}) {
+    EXPECT_NEAR(channel(shown), channel(ground), 24) << FormatText("%08X %08X", shown, ground);
+  }
 }
 
 TEST(BuiltRacePictures, EachJockeyWearsTheirOwnSilks) {

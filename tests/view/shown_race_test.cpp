@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "app/race_view_natives.h"
 #include "graphics/pictures/tga_writer.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 class ShownRace : public testing::Test {
  protected:
@@ -117,6 +119,47 @@ TEST_F(ShownRace, ASplitScreenHasTwoHalvesWithAFocusEach) {
     EXPECT_EQ(view.GetCameraFocus(0), 0);
     EXPECT_NEAR((view.FindViewport(1)->camera.world.Position() - view.ActiveCamera().world.Position()).Length(), 7,
                 0.1);
+  }
+}
+
+// Every runner has a faint ring, and each horse that a camera follows a bright one.
+TEST_F(ShownRace, EveryHorseHasARingAndTheFollowedOnesABrightOne) {
+  const auto ringsOf = [&](WorldClient& view) {
+    driver.draws.clear();
+    race->Draw();
+    std::map<int, const MaterialState*> rings;
+    for (const RecordingDriver::Draw& draw : driver.draws) {
+      if (draw.command != DisplayCommand::DrawShaderStrip) continue;
+      for (int horse = 0; horse < 8; ++horse) {
+        if ((draw.world.Position() - view.FindShownHorse(horse)->worldMatrix.Position()).Length() < 0.01f) {
+          rings[horse] = draw.material;
+        }
+      }
+    }
+    return rings;
+  };
+  const auto expectBright = [&](WorldClient& view, const std::set<int>& bright) {
+    const std::map<int, const MaterialState*> rings = ringsOf(view);
+    ASSERT_THAT(rings, SizeIs(8));
+    const auto faint = std::ranges::find_if(rings, [&](const auto& ring) { return !bright.contains(ring.first); });
+    ASSERT_NE(faint, rings.end());
+    for (const auto& [horse, material] : rings) EXPECT_EQ(material == faint->second, !bright.contains(horse)) << horse;
+  };
+  for (const int preset : {0, 1}) {
+    race.emplace(driver, RaceTerms());
+    race->game.setup.cameraPreset = preset;
+    WorldClient& view = race->Start();
+    race->RunFor(12);
+    for (int viewport = 0; viewport <= preset; ++viewport) {
+      view.FindViewport(viewport)->orbit.distance = 60;
+      view.FindViewport(viewport)->orbit.height = 40;
+    }
+    race->RunFor(1);
+    expectBright(view, {0});
+    view.SetCameraFocus(0, 5);
+    expectBright(view, preset == 0 ? std::set{5} : std::set{0, 5});
+    view.SetCameraFocus(preset, 3);
+    expectBright(view, preset == 0 ? std::set{3} : std::set{5, 3});
   }
 }
 

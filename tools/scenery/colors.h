@@ -5,6 +5,7 @@
 
 // The colours that the whole scenery has in common.
 constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kCream = 0xFFF6EEDA;
 constexpr uint32_t kRed = 0xFFD6382F;
 constexpr uint32_t kYellow = 0xFFF7C433;

@@ -35,6 +35,21 @@ void DimUnlitParts(MshScene& scene, float daylight) {
   }
 }
 
+bool IsAdvertisement(const MshScene& scene, const MshMaterial& material) {
+  const int texture = material.stages[0].textureIndex;
+  if (!IsIndexOf(texture, scene.textures) || scene.textures[texture].frameFiles.empty()) return false;
+  const std::string& name = scene.textures[texture].frameFiles[0];
+  return std::ranges::any_of(std::array{"pub01.tga", "pub02.tga", "pub03.tga", "pub04.tga"},
+                             [&name](const char* ending) { return name.ends_with(ending); });
+}
+
+// The boards are lit from within: their pictures add to what lies behind them.
+void LightAdvertisements(MshScene& scene) {
+  for (MshMaterial& material : scene.materials) {
+    if (IsAdvertisement(scene, material)) material.type = MshMaterialType::AdditiveAlpha;
+  }
+}
+
 MshScene LoadWorld(const std::string& path, RaceWeather weather) {
   MshScene scene;
   // On a joining machine the name comes from the host.
@@ -47,13 +62,8 @@ MshScene LoadWorld(const std::string& path, RaceWeather weather) {
   scene.lights[0].diffuse = Grey(weather.SunDiffuse());
   scene.lights[0].ambient = Grey(weather.SunAmbient());
   DimUnlitParts(scene, weather.Daylight());
+  LightAdvertisements(scene);
   return scene;
-}
-
-bool IsAdvertisement(const TextureDesc* texture) {
-  const auto isNamed = [texture](const char* ending) { return texture->names[0].ends_with(ending); };
-  return texture && !texture->names.empty() &&
-         std::ranges::any_of(std::array{"pub01.tga", "pub02.tga", "pub03.tga", "pub04.tga"}, isNamed);
 }
 
 MshScene LoadSky(RaceWeather weather) {
@@ -72,11 +82,6 @@ CourseScenery::CourseScenery(GraphicsMultiAPI& driver, const RaceSetup& setup, c
     : scene_(driver, LoadWorld(path, {setup.weather}), WorldRenderOptions(setup)), horseLight_(scene_.Lights().lit) {
   horseLight_.lights[0].diffuse = Grey(0.3f);
   horseLight_.lights[0].ambient = Grey(0.9f);
-  for (MaterialState& material : scene_.MaterialStates().Materials()) {
-    if (!IsAdvertisement(material.stages[0].texture)) continue;
-    material.blendMode = BlendMode::Opaque;
-    material.depth.mode = DepthMode::TestAndWrite;
-  }
 }
 
 void CourseScenery::Cull(const MshCamera& camera, DisplayList& chain) {

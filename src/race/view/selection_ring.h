@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/matrix4.h"
@@ -8,16 +9,27 @@
 
 class GraphicsMultiAPI;
 
-// Marks the ground around the horse that a camera follows.
+// How a horse's ring is drawn: every runner has a faint one, and the horse that a camera follows a bright one.
+enum class RingLook { Normal, Highlighted };
+
+// Marks the ground around a horse.
 class SelectionRing {
  public:
   explicit SelectionRing(bool roundSulky);
+  SelectionRing(const SelectionRing&) = delete;
+  SelectionRing& operator=(const SelectionRing&) = delete;
 
-  void Draw(GraphicsMultiAPI& driver, const Matrix4& placement);
+  void Draw(GraphicsMultiAPI& driver, const Matrix4& placement, RingLook look);
 
  private:
-  std::vector<ColorVertex> vertices_;
-  MaterialState material_;
+  struct Band {
+    std::vector<ColorVertex> vertices;
+    MaterialState material;
+    RenderPrimitive strip;
+  };
+
+  static constexpr int kLookCount = 2;
+
   VertexShaderDesc shader_{.format = ColorVertex::kFormat};
-  RenderPrimitive strip_;
+  std::array<Band, kLookCount> bands_;
 };

@@ -4,6 +4,7 @@
 
 #include "race/view/horse_animation.h"
 #include "race/view/particle_emitter.h"
+#include "race/view/selection_ring.h"
 
 // A runner as a player sees it: a horse that follows the received states, with its clips and its dust.
 class ShownHorse {
@@ -21,6 +22,7 @@ class ShownHorse {
 
   RaceHorse horse;
   HorseAnimation animation;
+  RingLook ring = RingLook::Normal;
 
  private:
   void UpdateMatrix();

@@ -1,6 +1,8 @@
 #include "race/view/world_client.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "actors/sound_world.h"
 #include "race/view/race_actor_world.h"
@@ -113,8 +115,14 @@ RaceHorse* WorldClient::FindShownHorse(int index) const {
 float WorldClient::DrawnDistance(const RaceHorse& horse) const { return shown_[horse.entry.index]->Distance(); }
 
 int WorldClient::SetCameraFocus(int viewport, int horse) {
-  if (FindViewport(viewport) && FindShownHorse(horse)) viewports_[viewport].focus = horse;
-  return GetCameraFocus(viewport);
+  if (!FindViewport(viewport) || !FindShownHorse(horse)) return GetCameraFocus(viewport);
+  const int previous = std::exchange(viewports_[viewport].focus, horse);
+  // A horse that the other half of a split screen still follows keeps its bright ring.
+  const bool stillFollowed =
+      std::ranges::any_of(viewports_, [&](const RaceViewport& other) { return other.focus == previous; });
+  if (!stillFollowed) shown_[previous]->ring = RingLook::Normal;
+  shown_[horse]->ring = RingLook::Highlighted;
+  return horse;
 }
 
 int WorldClient::GetCameraFocus(int viewport) const {

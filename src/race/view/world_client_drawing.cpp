@@ -90,5 +90,11 @@ void WorldClient::Look(RaceViewport& viewport) {
 
 void WorldClient::DrawOnGround(const RaceViewport& viewport, const VisibleSet& visible) {
   for (const VisibleHorse& horse : visible.horses) shadows_->Draw(PoseOf(horse.index), viewport.camera);
-  if (HasStates()) ring_->Draw(driver_, shownHorses_[viewport.focus]->worldMatrix);
+  // The bright rings come last, over any faint one that they cross.
+  for (const RingLook look : {RingLook::Normal, RingLook::Highlighted}) {
+    for (const VisibleHorse& horse : visible.horses) {
+      const ShownHorse& shown = *shown_[horse.index];
+      if (shown.ring == look) ring_->Draw(driver_, shown.horse.worldMatrix, look);
+    }
+  }
 }

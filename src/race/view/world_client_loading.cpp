@@ -97,6 +97,9 @@ void WorldClient::CreateShownHorses() {
   }
   Ranking().Fill(shownHorses_);
   Ranking().NumberInOrder();
+  for (const RaceViewport& viewport : viewports_) {
+    if (FindShownHorse(viewport.focus)) shown_[viewport.focus]->ring = RingLook::Highlighted;
+  }
 }
 
 void WorldClient::LoadEffects() {

@@ -52,6 +52,8 @@ std::string AdvertPicture(int index) { return FormatText("Textures/hippo/pub%02d
 Canvas PaintAdvert(int index) {
   const Advert& advert = kAdverts.at(index);
   Canvas canvas(512, 128, advert.ground);
+  // The board's white frame: half of the stroke lies off the picture.
+  canvas.Stroke(Path::Rectangle(0, 0, 512, 128, 0), 12, kWhite);
   canvas.Fill(Path::Parse(advert.emblem).Moved({14, 14}), advert.ink);
   WriteCentred(canvas, advert.name, {310, 72}, {advert.family, 56, advert.ink});
   WriteCentred(canvas, advert.slogan, {310, 107}, {kSans, 22, advert.ink, 6});

@@ -15,14 +15,20 @@ constexpr float kEnclosureEnd = 50;
 
 Finish Advert(int number) { return static_cast<Finish>(CodeOf(Finish::FirstAdvert) + number % kAdvertCount); }
 
-// A picture four times as wide as it is high, in a white frame, and readable from both sides.
+// A picture four times as wide as it is high, with its white frame, readable from both sides. It adds its light to
+// what lies behind it, so it has a black ground close behind; the board's white edges hide the ground from aside.
 void RaiseBoard(Site& site, Finish picture, float width, float bottom, const Matrix4& placement) {
-  const float height = width / 4, frame = width / 90;
-  Shape board = Storey(width + 2 * frame, 2 * frame, bottom - frame, bottom + height + frame, kWhite);
-  if (bottom > 1) board.Append(Paired(Beam({width * 0.4f, 0, 0}, {width * 0.4f, bottom, 0}, 4 * frame, kWhite)));
-  site.Place(board, placement);
-  Shape face = Panel(-width / 2, bottom, width, height, -2 * frame, kWhite);
-  site.Add(picture, face.Append(face, Pose({}, kPi)), placement);
+  const float height = width / 4, ground = width / 90, face = 1.3f * ground;
+  const Vector3 corner = {-width / 2, bottom, -face}, across = {width, 0, 0}, up = {0, height, 0};
+  const Vector3 through = {0, 0, 2 * face};
+  Shape edges = QuadShape(corner + across, through, up);
+  edges.Append(QuadShape(corner + through, -through, up)).Append(QuadShape(corner + up, across, through));
+  if (bottom > 1) edges.Append(Paired(Beam({width * 0.4f, 0, 0}, {width * 0.4f, bottom, 0}, 4 * ground, kWhite)));
+  site.Place(edges.Paint(kWhite), placement);
+  Shape black = Panel(-width / 2, bottom, width, height, -ground, kBlack);
+  site.Add(Finish::Plain, black.Append(black, Pose({}, kPi)), placement);
+  Shape front = Panel(-width / 2, bottom, width, height, -face, kWhite);
+  site.Add(picture, front.Append(front, Pose({}, kPi)), placement);
 }
 
 // Turned toward the oncoming horses.
