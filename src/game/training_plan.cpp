@@ -113,9 +113,10 @@ void PlanWeekOf(GameServer& server, int horse) {
     server.UpdateStaffOccupationAndMorale(MoraleEvent::None);
   }
   if (IsOutOfTraining(plan.ThisWeek())) return;
-  if (RacesSoon(db, horse)) return plan.SetThisWeek(Activity::ReturnToForm);
-
-  std::optional<Activity> activity = ChooseRecovery(db, horse, settings);
+  // Getting ready for a race keeps a lad busy like any other work in the yard.
+  std::optional<Activity> activity;
+  if (RacesSoon(db, horse)) activity = Activity::ReturnToForm;
+  if (!activity) activity = ChooseRecovery(db, horse, settings);
   if (!activity) {
     activity = trainer == TrainerType::Outside ? server.ChooseActivity(horse, db.planning.outsideStyle[settings])
                                                : DrawWeightedActivity(db.planning, settings);

@@ -332,4 +332,20 @@ TEST_F(Horses, TheTrainerPutsARaceBeforeRecoveryAndRecoveryBeforeWork) {
   EXPECT_EQ(db.planning.lad[plan.Settings()], 0);
 }
 
+// Getting ready for a race is in-house work like any other: the lad who is free takes it, and no outside lad is paid.
+TEST_F(Horses, AHorseThatRacesSoonKeepsALad) {
+  const int lad = Hire(StaffType::Lad, 2);
+  const int racer = AddOwnHorse(TrainerType::OwnTrainer);
+  const int other = AddOwnHorse(TrainerType::OwnTrainer);
+  db.agenda.restWeeks.Set(EnterForRace(racer, db.info.week.Get()), 1);
+  server.PlanStaffTraining();
+  server.UpdateBudget(kCareerPlayer);
+
+  EXPECT_EQ(HorsePlan(db, racer).ThisWeek(), Activity::ReturnToForm);
+  EXPECT_EQ(db.planning.lad[HorsePlan(db, racer).Settings()], lad);
+  EXPECT_EQ(db.planning.lad[HorsePlan(db, other).Settings()], lad);
+  EXPECT_EQ(db.players.horsesWithoutLad[kCareerPlayer], 0);
+  EXPECT_EQ(db.players.outsideHelpCosts[kCareerPlayer], 195) << "only the lad's paperwork, with no secretary";
+}
+
 }  // namespace

@@ -97,6 +97,37 @@ TEST_F(RaceDay, ABetIsPaidOnceAndTheAccountsAddUp) {
   EXPECT_EQ(db.bets.Count() + db.entries.Count(), 0);
 }
 
+// Watched, the horse is ridden by its jockey, but it is still the player's: its result is among their messages, and
+// once the meeting is over it is no longer flagged as running this week.
+TEST_F(RaceDay, AWatchedRaceIsReportedAndLeavesNoFlag) {
+  BeginWithAHorse();
+  EnterSelectedRace(player);
+  player.Click("Horses");
+  EXPECT_THAT(player.Look().AllText(), HasSubstr("This week"));
+  player.Click("Home");
+  player.Click("Go to the races");
+  player.Click("Go to my race");
+  player.Click("Watch");
+  player.WaitForScreen("race");
+  player.PressKey("f f f");
+  player.WaitForScreen("results");
+  EXPECT_THAT(player.Output(), HasSubstr("lose control"));
+  player.Click("Continue");
+  player.Click("Go home");
+  if (player.Look().screen == "confirm") player.Click("Yes");
+  player.WaitForScreen("home");
+  EXPECT_THAT(player.Look().AllText(), HasSubstr(" finished in place "));
+  player.Click("Horses");
+  EXPECT_THAT(player.Look().AllText(), testing::Not(HasSubstr("This week")));
+
+  const TestGame saved(SaveCareer(player, "Watched"));
+  const GameJoins& db = saved.db;
+  const Keys results = Where(db.informations.All(), db.informations.text, FormattedText::RaceResult);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(db.informations.horse[results.front()], horse);
+  EXPECT_EQ(db.informations.number[results.front()], db.horses.lastPlace[horse]);
+}
+
 TEST_F(RaceDay, RandomInputDoesNoHarmToTheCalendar) {
   const std::vector<std::string> avoided = {"End week",  "Save career", "Menu",           "Home",   "Horses",
                                             "Ads",       "Sales",       "Staff",          "Estate", "Budget",

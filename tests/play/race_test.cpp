@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "core/bytes.h"
 #include "core/log.h"
 #include "platform/files.h"
@@ -99,6 +101,21 @@ TEST_F(Race, TheKeysReachTheHorseAndAMissedHedgeDoesNotStopIt) {
   player.Click("Skip to the result");
   player.WaitForScreen("results");
   EXPECT_GE(SlowestSpeed(), 9);
+}
+
+// The whip's key, held as the race hands over, repeats on the results; only a new press is taken for Continue.
+TEST_F(Race, AWhipHeldAtTheLineLeavesTheResultsInSight) {
+  OpenCard(RaceType::Flat);
+  Go("Ride");
+  player.PressKey("f f f");
+  // Looking at the screen is a key of its own, which would stop the repeats.
+  player.Send("keydown space");
+  player.WaitForOutput("screen: results");
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  player.Send("keyup space");
+  EXPECT_EQ(player.Look().screen, "results");
+  player.PressKey("space");
+  player.WaitForScreen("title");
 }
 
 TEST_F(Race, AWatchedHorseIsTheJockeysToRideAndStillTheOwners) {
