@@ -36,11 +36,9 @@ TEST_F(FirstSteps, CostsThatComeUnaskedAreToldWhenTheyBegin) {
 
   player.Click("Staff");
   player.Click("See who is for hire");
-  EXPECT_THAT(Shown(), HasSubstr("An estimate: once hired, these figures move with morale."));
+  EXPECT_THAT(Shown(), HasSubstr("Estimates: once hired, morale moves them. Without a secretary, each member of staff "
+                                 "adds €195 a week of bought-in paperwork."));
   player.Click("Hire");
-  player.WaitForScreen("notice");
-  EXPECT_THAT(Shown(), HasSubstr("the paperwork of each member of staff is bought in, at €195 a week each"));
-  player.Click("OK");
 
   player.Click("Horses");
   player.Click("Training");
