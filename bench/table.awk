@@ -1,4 +1,5 @@
-# Reads the benchmarks' results, then the list of figures, and prints the table.
+# Reads the benchmarks' results, then the list of figures, and prints the table. A figure is a result divided by
+# further results or numbers, or one result less another.
 
 function measured(name) {
   if (name !~ /:/) return name
@@ -27,9 +28,13 @@ FILENAME ~ /json$/ {
 
 /^[^#]/ {
   split($0, cell, / *\| */)
-  terms = split(cell[2], term, " / ")
-  value = measured(term[1])
-  for (i = 2; i <= terms; i++) value /= measured(term[i])
+  if (split(cell[2], difference, " - ") == 2) {
+    value = measured(difference[1]) - measured(difference[2])
+  } else {
+    terms = split(cell[2], term, " / ")
+    value = measured(term[1])
+    for (i = 2; i <= terms; i++) value /= measured(term[i])
+  }
   printf "| %s | %s | %s | %s |\n", cell[1], sprintf(value >= 100 ? "%.0f" : "%.3g", value), cell[3], verdict(value, cell[3])
 }
 

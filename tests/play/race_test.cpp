@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "core/bytes.h"
@@ -80,6 +82,22 @@ INSTANTIATE_TEST_SUITE_P(, EveryRace,
                          testing::Combine(testing::Values(RaceType::Flat, RaceType::Obstacles, RaceType::MountedTrot,
                                                           RaceType::HarnessTrot),
                                           testing::Values(kSun, kRain)));
+
+// A newcomer's first ride: the gold button and then no key at all, at the game's own speed, until the result.
+TEST_F(Race, LeftToItsSteadyPaceTheHorseFinishesInTheFirstHalfOfTheField) {
+  OpenCard(RaceType::Flat);
+  Go("Ride");
+  player.WaitForScreen("results", std::chrono::seconds(150));
+  const std::string note = "staged: placed ";
+  WaitForNote("placed ");
+  int place = 0;
+  int runners = 0;
+  ASSERT_EQ(std::sscanf(player.Output().substr(player.Output().find(note) + note.size()).c_str(), "%d of %d", &place,
+                        &runners),
+            2);
+  EXPECT_GE(place, 1);
+  EXPECT_LE(place, runners / 2) << "of " << runners;
+}
 
 TEST_F(Race, TheKeysReachTheHorseAndAMissedHedgeDoesNotStopIt) {
   OpenCard(RaceType::Obstacles);

@@ -1,0 +1,288 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "race/replication/world_server.h"
+#include "race/simulation/race_horse.h"
+#include "race/simulation/race_ranking.h"
+#include "race/simulation/race_track.h"
+#include "script/native_binder.h"
+#include "script/natives/standard_natives.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/race_fixture.h"
+#include "tests/support/script_fixture.h"
+
+namespace {
+
+// The game's own pace reckoning and orders, with what they read of the race on the screen, and two riders: one who
+// never touches a key, and one who rides as the README says.
+constexpr std::string_view kRiders = R"(
+include "scripts/natives/standard.znd"
+include "scripts/natives/network.znd"
+include "scripts/natives/race.znd"
+include "scripts/natives/stable.znd"
+include "scripts/lib/math.znd"
+include "scripts/game/codes.znd"
+var i32x seatPlayer = 1;
+var Net_Client seatHost;
+func i32x Seat_IsHost() { return 1; }
+var i32x kMaxRunners = 20;
+include "scripts/race/orders.znd"
+
+var f32x kStallsOpenAt = 10.0, kRollingStartSpeed = 9.0;
+var i32x kNoHorse = -1;
+var i32x fieldSize, fieldIsTrot;
+var f32x fieldStartTime;
+func f32x Field_Clock() { return GetRaceTime() - fieldStartTime; }
+func f32x Field_ToGo(i32x horse) {
+  return ClampFloat(GetRaceDistanceTotal() - GetRaceDistanceDone(horse), 0, GetRaceDistanceTotal());
+}
+include "scripts/race/pace.znd"
+
+// As the race screen has them: a cue is best taken this long before the start, a hedge is jumped when it is this near,
+// and one whose cue is let pass is jumped as well as the jockey can.
+var f32x kCueLead = 0.35, kHedgeSight = 3.0, kMissedJumpQuality = 1.0;
+var f32x kWhipInterval = 1.5, kWhipEffect = 10.0, kRunInWhip = 400.0;
+var i32x benchHorse, benchStarted, benchJumped;
+var f32x benchWhippedAt, benchLastHedge;
+var HorseInfo benchInfo;
+
+export func void Bench_Begin(i32x player, i32x horse, i32x raceType, i32x runners, i32x railIsLeft) {
+  if (benchInfo == 0) benchInfo = new HorseInfo;
+  seatPlayer = player;
+  benchHorse = horse;
+  fieldSize = runners;
+  fieldIsTrot = raceType >= kRaceMountedTrot;
+  fieldStartTime = kStallsOpenAt;
+  benchStarted = 0;
+  benchJumped = 0;
+  benchWhippedAt = -kStallsOpenAt;
+  Orders_Forget();
+  Pace_Begin(raceType, railIsLeft);
+}
+
+// The start and the hedges as the game takes them when no key is pressed, or at the best moment.
+func void Bench_Cues(i32x well) {
+  var f32x hedge;
+  if (!benchStarted && (Field_Clock() >= 0 || (well && Field_Clock() >= -kCueLead))) {
+    benchStarted = 1;
+    if (well) Orders_Give(kOrderStart, 1, 0);
+    Orders_Give(kOrderInfluence, 0.134, 1.5);
+  }
+  hedge = GetNextObstacleDistance(benchHorse);
+  if (hedge > 0 && hedge < kHedgeSight && !benchJumped) {
+    benchJumped = 1;
+    if (well) Orders_Give(kOrderJump, kBestJump, 0);
+    else Orders_Give(kOrderJump, kMissedJumpQuality, 0);
+  }
+  if (hedge != benchLastHedge) benchJumped = 0;
+  benchLastHedge = hedge;
+}
+
+// The dashboard's rule for the whip, which the README tells a rider to follow; the steady pace's strokes count too.
+func void Bench_Whip(f32x toGo, f32x fullWhip) {
+  var i32x ready;
+  var f32x whippedAt;
+  whippedAt = ClampFloat(paceWhippedAt, benchWhippedAt, 1200);
+  if (toGo < kRunInWhip) ready = Field_Clock() > whippedAt + kWhipEffect / 2;
+  else ready = benchInfo.whipReserve / fullWhip > 0.5 && Field_Clock() > whippedAt + kWhipEffect;
+  if (ready && benchInfo.gaitBreakGauge <= 0 && benchInfo.energy > 0) {
+    Orders_Give(kOrderWhip, 0, 0);
+    benchWhippedAt = Field_Clock();
+  }
+}
+
+export func void Bench_Ride(i32x well, f32x fullWhip) {
+  UpdateChevalInfo(benchHorse, benchInfo);
+  if (fieldIsTrot && GetRaceDistanceDone(0) < 0) {
+    fieldStartTime = GetRaceTime() - GetRaceDistanceDone(0) / kRollingStartSpeed;
+  }
+  Bench_Cues(well);
+  Pace_Update(benchInfo, Field_ToGo(benchHorse));
+  if (well && Field_Clock() > 0) Bench_Whip(Field_ToGo(benchHorse), fullWhip);
+  Orders_KeepSteering();
+}
+
+)";
+
+enum class Way { Watched, Untouched, WellRidden };
+constexpr int kWays = 3;
+constexpr float kStep = 0.02f;
+// The scripts' HorseInfo, member for member.
+constexpr size_t kHorseInfoSize = 22;
+
+struct Course {
+  RaceType type;
+  int track;
+  int distance;
+};
+
+// The cups' racecourses and distances.
+constexpr std::array kCourses = {
+    Course{RaceType::Flat, 11, 1200},       Course{RaceType::Flat, 12, 1600},
+    Course{RaceType::Flat, 14, 2000},       Course{RaceType::Flat, 20, 2400},
+    Course{RaceType::Obstacles, 15, 2000},  Course{RaceType::Obstacles, 18, 2000},
+    Course{RaceType::Obstacles, 14, 2400},  Course{RaceType::Obstacles, 15, 2400},
+    Course{RaceType::MountedTrot, 1, 1600}, Course{RaceType::MountedTrot, 3, 1600},
+    Course{RaceType::MountedTrot, 5, 2100}, Course{RaceType::MountedTrot, 3, 2400},
+    Course{RaceType::HarnessTrot, 2, 1600}, Course{RaceType::HarnessTrot, 6, 1600},
+    Course{RaceType::HarnessTrot, 8, 2100}, Course{RaceType::HarnessTrot, 10, 2700},
+};
+
+// The natives that the riders call, on the host's horses: the client's would give the same, a moment later.
+void BindRaceNatives(const NativeBinder& natives, TestRace& race) {
+  const auto horse = [&race](int index) { return race.world ? race.world->FindHorse(index) : nullptr; };
+  natives.Bind("GetRaceTime", [&race] { return race.world->RaceTime(); });
+  natives.Bind("GetClientRaceSpeed", [] { return 1.0f; });
+  natives.Bind("GetRaceDistanceTotal", [&race] { return race.world->Track().Length(); });
+  natives.Bind("GetRaceDistanceDone", [horse](int index) { return horse(index) ? horse(index)->GetDistanceRun() : 0; });
+  natives.Bind("GetNextObstacleDistance", [horse, &race](int index) {
+    const RaceHorse* runner = horse(index);
+    const RaceTrack& track = race.world->Track();
+    if (!runner || runner->NextObstacle() >= track.GetObstacleCount()) return 0.0f;
+    return track.GetObstacleDistance(runner->NextObstacle()) - runner->motion.distance;
+  });
+  natives.Bind("GetRaceCourseInfo", [horse](std::span<VM_CValue, 3> out) {
+    if (const RaceHorse* runner = horse(out[0].GetInt())) {
+      out[1].SetFloat(runner->motion.distance);
+      out[2].SetFloat(runner->motion.lateral);
+    }
+  });
+  // Where the horse is on the screen, and the wind's bearing there, are left out: no rider here reads them.
+  natives.Bind("UpdateChevalInfo", [horse](int index, std::span<VM_CValue, kHorseInfoSize> out) {
+    const RaceHorse* runner = horse(index);
+    if (!runner) return;
+    const std::array values = {VM_CValue(index),
+                               VM_CValue(runner->entry.horse),
+                               VM_CValue(runner->entry.jockey),
+                               VM_CValue(runner->entry.player),
+                               VM_CValue(runner->abilities.energy),
+                               VM_CValue(runner->abilities.startingEnergy),
+                               VM_CValue(runner->motion.effectiveSpeed),
+                               VM_CValue(runner->orders.desiredSpeed),
+                               VM_CValue(runner->orders.acceleration),
+                               VM_CValue(0.0f),
+                               VM_CValue(0.0f),
+                               VM_CValue(runner->GetStaminaGauge()),
+                               VM_CValue(runner->gait.breakGauge),
+                               VM_CValue(int{runner->gait.broken}),
+                               VM_CValue(runner->orders.influence.balance),
+                               VM_CValue(runner->orders.influence.recovery),
+                               VM_CValue(runner->orders.influence.shelter),
+                               VM_CValue(runner->whip.regenerationRate),
+                               VM_CValue(runner->whip.reserve),
+                               VM_CValue(runner->standing.rank),
+                               VM_CValue(0.0f),
+                               VM_CValue(0.0f)};
+    static_assert(values.size() == kHorseInfoSize);
+    std::copy(values.begin(), values.end(), out.begin());
+  });
+  natives.Bind("GetChevalIndexFromPlayer", [&race](int key) { return race.world->FindHorseOfPlayer(key); });
+  natives.Bind("SetDesiredSpeed", [horse](int index, float speed) {
+    if (RaceHorse* runner = horse(index)) runner->SetDesiredSpeed(speed);
+  });
+  natives.Bind("InputLateral", [horse](int index, int input) {
+    if (RaceHorse* runner = horse(index)) runner->InputLateral(input);
+  });
+  natives.Bind("CravacheUnCoup", [horse](int index) {
+    if (RaceHorse* runner = horse(index)) runner->Whip();
+  });
+  natives.Bind("GiveStartOrder", [horse](int index, float reaction) {
+    if (RaceHorse* runner = horse(index)) runner->GiveStartOrder(reaction);
+  });
+  natives.Bind("GiveJumpOrder", [horse](int index, float quality) {
+    if (RaceHorse* runner = horse(index)) runner->OrderJump(quality);
+  });
+  natives.Bind("SetInfluence", [horse](int index, float x, float y) {
+    if (RaceHorse* runner = horse(index)) runner->SetInfluence(x, y);
+    return 0;
+  });
+}
+
+int EntryInSlot(const GameJoins& joins, int slot) {
+  const int race = joins.meetingRaces.race[joins.info.meetingRace.Get()];
+  for (const int entry : joins.entries.All()) {
+    if (joins.entries.race[entry] == race && joins.entries.gridSlot[entry] == slot) return entry;
+  }
+  return 0;
+}
+
+struct Outcome {
+  int place = 0;
+  float energyLeft = 0;
+  bool brokeGait = false;
+};
+
+// One race, from the stalls to the last arrival, at the fixed step and without waiting for anyone.
+Outcome Run(TestRace& race, ScriptFixture& riders, uint32_t seed, int horse, Way way) {
+  SeedRandom(seed);
+  WorldServer& world = race.Host();
+  RaceHorse& runner = world.Horse(horse);
+  const bool rides = way != Way::Watched;
+  if (rides) {
+    riders.Call("Bench_Begin", runner.entry.player, horse, static_cast<int>(CodeOf(world.Type())), world.HorseCount(),
+                static_cast<int>(world.Track().Direction() < 0));
+  }
+  const float fullWhip = runner.whip.reserve;
+  while (world.State() != RaceState::Finished && world.StateTimer() < kRaceTimeLimit) {
+    if (rides && !runner.standing.finished)
+      riders.Call("Bench_Ride", static_cast<int>(way == Way::WellRidden), fullWhip);
+    world.RaceWorld::Advance(kStep, 1);
+  }
+  const int place = runner.standing.finished ? runner.standing.finishPlace : world.HorseCount();
+  return {place, runner.abilities.energy / runner.abilities.startingEnergy, runner.gait.broken};
+}
+
+// Races of the cups' kinds and distances, each horse in them run three ways. The counters are the mean place of each
+// way, the mean share of energy left at the post, and how many horses broke their gait.
+void RideAgainstJockey(benchmark::State& state) {
+  const LogCapture log;
+  constexpr int kRacesPerCourse = 6;
+  std::array<double, kWays> places{};
+  std::array<double, kWays> energies{};
+  std::array<int, kWays> breaks{};
+  int races = 0;
+  int runnersInAll = 0;
+  for (auto _ : state) {
+    for (int course = 0; course < std::ssize(kCourses); ++course) {
+      for (int round = 0; round < kRacesPerCourse; ++round) {
+        const auto seed = static_cast<uint32_t>(course * 31 + round * 7 + 1);
+        const int runners = 8 + static_cast<int>(seed % 9);
+        TestRace race({.type = kCourses[course].type,
+                       .runners = runners,
+                       .distance = kCourses[course].distance,
+                       .level = 2 + round % 3,
+                       .seed = seed,
+                       .track = kCourses[course].track});
+        const int horse = static_cast<int>(seed * 5 % static_cast<uint32_t>(runners));
+        const int entry = EntryInSlot(race.joins, horse + 1);
+        const int player = race.AddPlayer("rider", entry);
+        ScriptFixture riders(kRiders);
+        const VM_CStdNatives standard(riders.Parser());
+        BindRaceNatives(riders.Natives(), race);
+        for (int way = 0; way < kWays; ++way) {
+          race.joins.entries.player.Set(entry, way == 0 ? 0 : player);
+          const Outcome outcome = Run(race, riders, seed, horse, static_cast<Way>(way));
+          places[way] += outcome.place;
+          energies[way] += outcome.energyLeft;
+          breaks[way] += outcome.brokeGait;
+        }
+        ++races;
+        runnersInAll += runners;
+      }
+    }
+  }
+  const std::array<const char*, kWays> names = {"watched", "untouched", "well_ridden"};
+  for (int way = 0; way < kWays; ++way) {
+    state.counters[std::string(names[way]) + "_place"] = places[way] / races;
+    state.counters[std::string(names[way]) + "_energy"] = energies[way] / races;
+    state.counters[std::string(names[way]) + "_broke"] = breaks[way];
+  }
+  state.counters["races"] = races;
+  state.counters["field"] = static_cast<double>(runnersInAll) / races;
+}
+BENCHMARK(RideAgainstJockey)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
