@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "tests/play/harness/player.h"
+#include "tests/play/career_steps.h"
 
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct Wording {
@@ -49,6 +50,77 @@ TEST(Calendar, SaysWhenAndAtWhatLevelInFullInTheLongerLanguages) {
     for (const Sight& text : player.Look().texts) {
       EXPECT_FALSE(IsCutShort(text.label, wording.words)) << wording.language << ": " << text.label;
     }
+    EXPECT_THAT(player.Complaints(), IsEmpty());
+  }
+}
+
+// The texts that end in "…" within a table.
+std::vector<std::string> CutShortIn(const View& view, const std::string& table) {
+  const Sight area = view.Find(table).value();
+  std::vector<std::string> cut;
+  for (const Sight& text : view.texts) {
+    const bool isInside = text.left >= area.left && text.left < area.left + area.width && text.top >= area.top &&
+                          text.top < area.top + area.height;
+    if (isInside && text.label.ends_with("\u2026")) cut.push_back(text.label);
+  }
+  return cut;
+}
+
+// The labels by which a meeting is reached in a language, and how far from English it is in the options.
+struct RaceDayWording {
+  int steps;
+  float along;
+  std::vector<std::string> labels;
+};
+
+// A runner's jockey, and the player's horse with its place, fit the lists of the day in the smallest mode.
+TEST(RaceDay, NamesTheRunnersTheirJockeysAndPlacesInFull) {
+  const std::vector<RaceDayWording> wordings = {
+      {0,
+       0,
+       {"Races", "Enter a horse", "Engage and enter", "Go to the races", "Go to my race", "Result only", "Continue"}},
+      {1,
+       0.05f,
+       {"Rennen", "Pferd nennen", "Buchen und nennen", "Zur Rennbahn", "Zu meinem Rennen", "Nur Ergebnis", "Weiter"}},
+      {2,
+       0.05f,
+       {"Courses", "Engager un cheval", "Engager", "Aller aux courses", "Aller \u00e0 ma course", "R\u00e9sultat seul",
+        "Continuer"}},
+      {2,
+       0.95f,
+       {"Koersen", "Paard inschrijven", "Inschrijven", "Naar de renbaan", "Naar mijn koers", "Alleen uitslag",
+        "Verder"}}};
+  for (const RaceDayWording& wording : wordings) {
+    SCOPED_TRACE(wording.labels.front());
+    Player player({640, 480});
+    BeginCareer(player);
+    AlterCareer(player, [](GameJoins& db) {
+      const int horse = db.horses.All().back();
+      db.horses.stable.Set(horse, kPlayerStable);
+      db.horses.status.Set(horse, HorseStatus::Active);
+      db.horses.breed.Set(horse, Breed::Gallop);
+      db.horses.age.Set(horse, 4);
+      for (const Field<int>* nothing :
+           {&db.horses.gains, &db.horses.racesRun, &db.horses.weeksIll, &db.horses.weeksInjured}) {
+        nothing->Set(horse, 0);
+      }
+      for (const int other : db.horses.All()) db.horses.name.Set(other, "Aubemont Marquis");
+      // The longest of the names that a career draws.
+      for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, "Delphine Montfaucon");
+    });
+    player.Click("Menu");
+    player.Click("Options");
+    for (int step = 0; step < wording.steps; ++step) player.Click("Language", wording.along);
+    player.PressKey("Escape Escape");
+    for (size_t i = 0; i < 5; ++i) player.Click(wording.labels[i]);
+    player.WaitForScreen("race card");
+    EXPECT_THAT(CutShortIn(player.Look(), "runners"), IsEmpty());
+    player.Click(wording.labels[5]);
+    player.Click(wording.labels[6]);
+    player.WaitForScreen("meeting");
+    const View meeting = player.Look();
+    EXPECT_THAT(meeting.AllText(), HasSubstr("Aubemont Marquis ("));
+    EXPECT_THAT(CutShortIn(meeting, "meeting"), IsEmpty());
     EXPECT_THAT(player.Complaints(), IsEmpty());
   }
 }
