@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "tests/play/career_steps.h"
 
 namespace {
@@ -123,6 +125,38 @@ TEST(RaceDay, NamesTheRunnersTheirJockeysAndPlacesInFull) {
     EXPECT_THAT(CutShortIn(meeting, "meeting"), IsEmpty());
     EXPECT_THAT(player.Complaints(), IsEmpty());
   }
+}
+
+// French says one year apart from several.
+TEST(HorseSheet, GivesTheAgeInTheWordsOfTheLanguage) {
+  Player player({640, 480});
+  BeginCareer(player);
+  AlterCareer(player, [](GameJoins& db) {
+    const std::vector<std::pair<std::string, int>> horses = {{"Vieux Routier", 7}, {"Petit Poulain", 1}};
+    for (size_t i = 0; i < horses.size(); ++i) {
+      const int horse = db.horses.All()[i];
+      db.horses.stable.Set(horse, kPlayerStable);
+      db.horses.status.Set(horse, HorseStatus::Active);
+      db.horses.name.Set(horse, horses[i].first);
+      db.horses.age.Set(horse, horses[i].second);
+    }
+  });
+  player.Click("Menu");
+  player.Click("Options");
+  player.Click("Language", 0.05f);
+  player.Click("Language", 0.05f);
+  player.PressKey("Escape Escape");
+  player.PressKey("F2");
+  for (const auto& [name, age] :
+       {std::pair{"Vieux Routier", "\u00b7 7 ans"}, std::pair{"Petit Poulain", "\u00b7 1 an"}}) {
+    player.DoubleClick(name);
+    player.WaitForScreen("horse sheet");
+    const std::vector<Sight> texts = player.Look().texts;
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Sight& text) { return text.label.ends_with(age); })) << name;
+    player.PressKey("Escape");
+    player.WaitForScreen("horses");
+  }
+  EXPECT_THAT(player.Complaints(), IsEmpty());
 }
 
 }  // namespace
