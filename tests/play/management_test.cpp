@@ -134,6 +134,28 @@ TEST_F(Management, SavesStayInTheirFolderAndFailuresCostNothing) {
   EXPECT_EQ(TestGame(player.Path("Saves/Autosave.zdb")).db.info.week.Get(), 1);
 }
 
+// Looking round the sections after a save loses nothing.
+TEST_F(Management, LeavingAsksOnlyAfterPlay) {
+  BeginCareer(player);
+  EndWeek(player);
+  SaveCareer(player, "Looked");
+  const auto lookRound = [&] {
+    for (const auto& [key, section] :
+         {std::pair{"F2", "horses"}, std::pair{"F3", "calendar"}, std::pair{"F1", "home"}}) {
+      player.PressKey(key);
+      player.WaitForScreen(section);
+    }
+    player.Click("Menu");
+    player.Click("Title screen");
+  };
+  lookRound();
+  player.WaitForScreen("title");
+  LoadCareer(player, "Looked");
+  EndWeek(player);
+  lookRound();
+  player.WaitForText("since your last save will be lost");
+}
+
 TEST_F(Management, AnObjectiveIsRewardedOnceAndAMissedMeetingIsRunWithoutThePlayer) {
   Keys races;
   BeginCareer(player);
