@@ -134,8 +134,8 @@ TEST_F(Management, SavesStayInTheirFolderAndFailuresCostNothing) {
   EXPECT_EQ(TestGame(player.Path("Saves/Autosave.zdb")).db.info.week.Get(), 1);
 }
 
-// Looking round the sections after a save loses nothing.
-TEST_F(Management, LeavingAsksOnlyAfterPlay) {
+// Looking round the sections after a save loses nothing, and the list of saves names the week as the career does.
+TEST_F(Management, LeavingAsksOnlyAfterPlayAndTheSavesSayWhenAsTheCareerDoes) {
   BeginCareer(player);
   EndWeek(player);
   SaveCareer(player, "Looked");
@@ -150,7 +150,11 @@ TEST_F(Management, LeavingAsksOnlyAfterPlay) {
   };
   lookRound();
   player.WaitForScreen("title");
-  LoadCareer(player, "Looked");
+  player.Click("Load career");
+  EXPECT_THAT(Shown(), HasSubstr("Year 1, January, week 2"));
+  player.Click("Looked");
+  player.Click("Load");
+  player.WaitForScreen("home");
   EndWeek(player);
   lookRound();
   player.WaitForText("since your last save will be lost");
