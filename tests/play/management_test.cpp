@@ -8,9 +8,11 @@
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -158,6 +160,14 @@ TEST_F(Management, LeavingAsksOnlyAfterPlayAndTheSavesSayWhenAsTheCareerDoes) {
   EndWeek(player);
   lookRound();
   player.WaitForText("since your last save will be lost");
+}
+
+// The first week puts the stables, horses and jockeys into their rankings all at once, each climb under its own.
+TEST_F(Management, TheNewsSaysInWhichRankingAClimbIs) {
+  BeginCareer(player);
+  EndWeek(player);
+  EXPECT_THAT(Shown(), AllOf(ContainsRegex("climbs to number [0-9]+ among the (stables|horses|jockeys)\\."),
+                             Not(ContainsRegex("climbs to number [0-9]+\\."))));
 }
 
 TEST_F(Management, AnObjectiveIsRewardedOnceAndAMissedMeetingIsRunWithoutThePlayer) {
