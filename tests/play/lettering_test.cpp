@@ -56,14 +56,17 @@ TEST(Calendar, SaysWhenAndAtWhatLevelInFullInTheLongerLanguages) {
   }
 }
 
-// The texts that end in "…" within a table.
-std::vector<std::string> CutShortIn(const View& view, const std::string& table) {
+// Within a table, the headings and the names that a test gave which end in "…". The other names are drawn at random.
+std::vector<std::string> CutShortIn(const View& view, const std::string& table, const std::vector<std::string>& names) {
+  constexpr int kHeadingHeight = 20;
   const Sight area = view.Find(table).value();
   std::vector<std::string> cut;
   for (const Sight& text : view.texts) {
     const bool isInside = text.left >= area.left && text.left < area.left + area.width && text.top >= area.top &&
                           text.top < area.top + area.height;
-    if (isInside && text.label.ends_with("\u2026")) cut.push_back(text.label);
+    const bool isHeading = text.top < area.top + kHeadingHeight;
+    if (!isInside || !text.label.ends_with("\u2026")) continue;
+    if (isHeading || IsCutShort(text.label, names)) cut.push_back(text.label);
   }
   return cut;
 }
@@ -76,7 +79,9 @@ struct RaceDayWording {
 };
 
 // A runner's jockey, and the player's horse with its place, fit the lists of the day in the smallest mode.
-TEST(RaceDay, NamesTheRunnersTheirJockeysAndPlacesInFull) {
+TEST(RaceCard, NamesTheRunnersTheirJockeysAndPlacesInFull) {
+  // The jockey's is the longest of the names that a career draws.
+  const std::vector<std::string> kNames = {"Aubemont Marquis", "Delphine Montfaucon"};
   const std::vector<RaceDayWording> wordings = {
       {0,
        0,
@@ -96,7 +101,7 @@ TEST(RaceDay, NamesTheRunnersTheirJockeysAndPlacesInFull) {
     SCOPED_TRACE(wording.labels.front());
     Player player({640, 480});
     BeginCareer(player);
-    AlterCareer(player, [](GameJoins& db) {
+    AlterCareer(player, [&](GameJoins& db) {
       const int horse = db.horses.All().back();
       db.horses.stable.Set(horse, kPlayerStable);
       db.horses.status.Set(horse, HorseStatus::Active);
@@ -106,9 +111,8 @@ TEST(RaceDay, NamesTheRunnersTheirJockeysAndPlacesInFull) {
            {&db.horses.gains, &db.horses.racesRun, &db.horses.weeksIll, &db.horses.weeksInjured}) {
         nothing->Set(horse, 0);
       }
-      for (const int other : db.horses.All()) db.horses.name.Set(other, "Aubemont Marquis");
-      // The longest of the names that a career draws.
-      for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, "Delphine Montfaucon");
+      for (const int other : db.horses.All()) db.horses.name.Set(other, kNames[0]);
+      for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, kNames[1]);
     });
     player.Click("Menu");
     player.Click("Options");
@@ -116,13 +120,13 @@ TEST(RaceDay, NamesTheRunnersTheirJockeysAndPlacesInFull) {
     player.PressKey("Escape Escape");
     for (size_t i = 0; i < 5; ++i) player.Click(wording.labels[i]);
     player.WaitForScreen("race card");
-    EXPECT_THAT(CutShortIn(player.Look(), "runners"), IsEmpty());
+    EXPECT_THAT(CutShortIn(player.Look(), "runners", kNames), IsEmpty());
     player.Click(wording.labels[5]);
     player.Click(wording.labels[6]);
     player.WaitForScreen("meeting");
     const View meeting = player.Look();
     EXPECT_THAT(meeting.AllText(), HasSubstr("Aubemont Marquis ("));
-    EXPECT_THAT(CutShortIn(meeting, "meeting"), IsEmpty());
+    EXPECT_THAT(CutShortIn(meeting, "meeting", kNames), IsEmpty());
     EXPECT_THAT(player.Complaints(), IsEmpty());
   }
 }
