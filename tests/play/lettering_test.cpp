@@ -111,6 +111,10 @@ TEST(RaceCard, NamesTheRunnersTheirJockeysAndPlacesInFull) {
            {&db.horses.gains, &db.horses.racesRun, &db.horses.weeksIll, &db.horses.weeksInjured}) {
         nothing->Set(horse, 0);
       }
+      // Far behind, for a place of two figures.
+      for (const Field<float>* ability : {&db.horses.power, &db.horses.endurance, &db.horses.acceleration}) {
+        ability->Set(horse, 1);
+      }
       for (const int other : db.horses.All()) db.horses.name.Set(other, kNames[0]);
       for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, kNames[1]);
     });
