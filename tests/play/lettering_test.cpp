@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "tests/play/harness/player.h"
+#include <algorithm>
+
+#include "tests/play/career_steps.h"
 
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct Wording {
@@ -51,6 +54,117 @@ TEST(Calendar, SaysWhenAndAtWhatLevelInFullInTheLongerLanguages) {
     }
     EXPECT_THAT(player.Complaints(), IsEmpty());
   }
+}
+
+// Within a table, the headings and the names that a test gave which end in "…". The other names are drawn at random.
+std::vector<std::string> CutShortIn(const View& view, const std::string& table, const std::vector<std::string>& names) {
+  constexpr int kHeadingHeight = 20;
+  const Sight area = view.Find(table).value();
+  std::vector<std::string> cut;
+  for (const Sight& text : view.texts) {
+    const bool isInside = text.left >= area.left && text.left < area.left + area.width && text.top >= area.top &&
+                          text.top < area.top + area.height;
+    const bool isHeading = text.top < area.top + kHeadingHeight;
+    if (!isInside || !text.label.ends_with("\u2026")) continue;
+    if (isHeading || IsCutShort(text.label, names)) cut.push_back(text.label);
+  }
+  return cut;
+}
+
+// The labels by which a meeting is reached in a language, and how far from English it is in the options.
+struct RaceDayWording {
+  int steps;
+  float along;
+  std::vector<std::string> labels;
+};
+
+// A runner's jockey, and the player's horse with its place, fit the lists of the day in the smallest mode.
+TEST(RaceCard, NamesTheRunnersTheirJockeysAndPlacesInFull) {
+  // The jockey's is the longest of the names that a career draws.
+  const std::vector<std::string> kNames = {"Aubemont Marquis", "Delphine Montfaucon"};
+  const std::vector<RaceDayWording> wordings = {
+      {0,
+       0,
+       {"Races", "Enter a horse", "Engage and enter", "Go to the races", "Go to my race", "Result only", "Continue"}},
+      {1,
+       0.05f,
+       {"Rennen", "Pferd nennen", "Buchen und nennen", "Zur Rennbahn", "Zu meinem Rennen", "Nur Ergebnis", "Weiter"}},
+      {2,
+       0.05f,
+       {"Courses", "Engager un cheval", "Engager", "Aller aux courses", "Aller \u00e0 ma course", "R\u00e9sultat seul",
+        "Continuer"}},
+      {2,
+       0.95f,
+       {"Koersen", "Paard inschrijven", "Inschrijven", "Naar de renbaan", "Naar mijn koers", "Alleen uitslag",
+        "Verder"}}};
+  for (const RaceDayWording& wording : wordings) {
+    SCOPED_TRACE(wording.labels.front());
+    Player player({640, 480});
+    BeginCareer(player);
+    AlterCareer(player, [&](GameJoins& db) {
+      const int horse = db.horses.All().back();
+      db.horses.stable.Set(horse, kPlayerStable);
+      db.horses.status.Set(horse, HorseStatus::Active);
+      db.horses.breed.Set(horse, Breed::Gallop);
+      db.horses.age.Set(horse, 4);
+      for (const Field<int>* nothing :
+           {&db.horses.gains, &db.horses.racesRun, &db.horses.weeksIll, &db.horses.weeksInjured}) {
+        nothing->Set(horse, 0);
+      }
+      // Far behind, for a place of two figures.
+      for (const Field<float>* ability : {&db.horses.power, &db.horses.endurance, &db.horses.acceleration}) {
+        ability->Set(horse, 1);
+      }
+      for (const int other : db.horses.All()) db.horses.name.Set(other, kNames[0]);
+      for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, kNames[1]);
+    });
+    player.Click("Menu");
+    player.Click("Options");
+    for (int step = 0; step < wording.steps; ++step) player.Click("Language", wording.along);
+    player.PressKey("Escape Escape");
+    for (size_t i = 0; i < 5; ++i) player.Click(wording.labels[i]);
+    player.WaitForScreen("race card");
+    EXPECT_THAT(CutShortIn(player.Look(), "runners", kNames), IsEmpty());
+    player.Click(wording.labels[5]);
+    player.Click(wording.labels[6]);
+    player.WaitForScreen("meeting");
+    const View meeting = player.Look();
+    EXPECT_THAT(meeting.AllText(), HasSubstr("Aubemont Marquis ("));
+    EXPECT_THAT(CutShortIn(meeting, "meeting", kNames), IsEmpty());
+    EXPECT_THAT(player.Complaints(), IsEmpty());
+  }
+}
+
+// French says one year apart from several.
+TEST(HorseSheet, GivesTheAgeInTheWordsOfTheLanguage) {
+  Player player({640, 480});
+  BeginCareer(player);
+  AlterCareer(player, [](GameJoins& db) {
+    const std::vector<std::pair<std::string, int>> horses = {{"Vieux Routier", 7}, {"Petit Poulain", 1}};
+    for (size_t i = 0; i < horses.size(); ++i) {
+      const int horse = db.horses.All()[i];
+      db.horses.stable.Set(horse, kPlayerStable);
+      db.horses.status.Set(horse, HorseStatus::Active);
+      db.horses.name.Set(horse, horses[i].first);
+      db.horses.age.Set(horse, horses[i].second);
+    }
+  });
+  player.Click("Menu");
+  player.Click("Options");
+  player.Click("Language", 0.05f);
+  player.Click("Language", 0.05f);
+  player.PressKey("Escape Escape");
+  player.PressKey("F2");
+  for (const auto& [name, age] :
+       {std::pair{"Vieux Routier", "\u00b7 7 ans"}, std::pair{"Petit Poulain", "\u00b7 1 an"}}) {
+    player.DoubleClick(name);
+    player.WaitForScreen("horse sheet");
+    const std::vector<Sight> texts = player.Look().texts;
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Sight& text) { return text.label.ends_with(age); })) << name;
+    player.PressKey("Escape");
+    player.WaitForScreen("horses");
+  }
+  EXPECT_THAT(player.Complaints(), IsEmpty());
 }
 
 }  // namespace

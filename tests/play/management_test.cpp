@@ -8,9 +8,11 @@
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -132,6 +134,40 @@ TEST_F(Management, SavesStayInTheirFolderAndFailuresCostNothing) {
   player.PressKey("alt+F4");
   EXPECT_EQ(player.WaitForExit(), 0);
   EXPECT_EQ(TestGame(player.Path("Saves/Autosave.zdb")).db.info.week.Get(), 1);
+}
+
+// Looking round the sections after a save loses nothing, and the list of saves names the week as the career does.
+TEST_F(Management, LeavingAsksOnlyAfterPlayAndTheSavesSayWhenAsTheCareerDoes) {
+  BeginCareer(player);
+  EndWeek(player);
+  SaveCareer(player, "Looked");
+  const auto lookRound = [&] {
+    for (const auto& [key, section] :
+         {std::pair{"F2", "horses"}, std::pair{"F3", "calendar"}, std::pair{"F1", "home"}}) {
+      player.PressKey(key);
+      player.WaitForScreen(section);
+    }
+    player.Click("Menu");
+    player.Click("Title screen");
+  };
+  lookRound();
+  player.WaitForScreen("title");
+  player.Click("Load career");
+  EXPECT_THAT(Shown(), HasSubstr("Year 1, January, week 2"));
+  player.Click("Looked");
+  player.Click("Load");
+  player.WaitForScreen("home");
+  EndWeek(player);
+  lookRound();
+  player.WaitForText("since your last save will be lost");
+}
+
+// The first week puts the stables, horses and jockeys into their rankings all at once, each climb under its own.
+TEST_F(Management, TheNewsSaysInWhichRankingAClimbIs) {
+  BeginCareer(player);
+  EndWeek(player);
+  EXPECT_THAT(Shown(), AllOf(ContainsRegex("climbs to number [0-9]+ among the (stables|horses|jockeys)\\."),
+                             Not(ContainsRegex("climbs to number [0-9]+\\."))));
 }
 
 TEST_F(Management, AnObjectiveIsRewardedOnceAndAMissedMeetingIsRunWithoutThePlayer) {
