@@ -258,6 +258,8 @@ void RideAgainstJockey(benchmark::State& state) {
                        .track = kCourses[course].track});
         const int horse = static_cast<int>(seed * 5 % static_cast<uint32_t>(runners));
         const int entry = EntryInSlot(race.joins, horse + 1);
+        // A career's jockeys range from green to seasoned, and the jump a rider orders is only as good as the jockey.
+        race.joins.jockeys.experience.Set(race.joins.entries.jockey[entry], static_cast<float>(seed * 53 % 100));
         const int player = race.AddPlayer("rider", entry);
         ScriptFixture riders(kRiders);
         const VM_CStdNatives standard(riders.Parser());
