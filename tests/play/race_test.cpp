@@ -111,6 +111,18 @@ TEST_F(Race, LeftToItsSteadyPaceTheHorseMovesInToTheRail) {
   player.WaitForScreen("results");
 }
 
+// Taking the pace in hand on the way in to the rail stops the horse short of it.
+TEST_F(Race, APaceTakenInHandTakesTheLineWithIt) {
+  OpenCard(RaceType::Obstacles);
+  Go("Ride");
+  WaitForNote("drawn in");
+  player.PressKey("Up");
+  WaitForNote("kept out");
+  player.PressKey("Escape");
+  player.Click("Skip to the result");
+  player.WaitForScreen("results");
+}
+
 TEST_F(Race, TheKeysReachTheHorseAndAMissedHedgeDoesNotStopIt) {
   OpenCard(RaceType::Obstacles);
   Go("Ride");
