@@ -99,6 +99,30 @@ TEST_F(Race, LeftToItsSteadyPaceTheHorseFinishesInTheFirstHalfOfTheField) {
   EXPECT_LE(place, runners / 2) << "of " << runners;
 }
 
+// Every bend is longer out wide, so the steady pace takes the horse in from its place in the stalls.
+TEST_F(Race, LeftToItsSteadyPaceTheHorseMovesInToTheRail) {
+  OpenCard(RaceType::Obstacles);
+  Go("Ride");
+  player.PressKey("f f f");
+  WaitForNote("away");
+  WaitForNote("on the rail");
+  player.PressKey("Escape");
+  player.Click("Skip to the result");
+  player.WaitForScreen("results");
+}
+
+// Taking the pace in hand on the way in to the rail stops the horse short of it.
+TEST_F(Race, APaceTakenInHandTakesTheLineWithIt) {
+  OpenCard(RaceType::Obstacles);
+  Go("Ride");
+  WaitForNote("drawn in");
+  player.PressKey("Up");
+  WaitForNote("kept out");
+  player.PressKey("Escape");
+  player.Click("Skip to the result");
+  player.WaitForScreen("results");
+}
+
 TEST_F(Race, TheKeysReachTheHorseAndAMissedHedgeDoesNotStopIt) {
   OpenCard(RaceType::Obstacles);
   Go("Ride");
