@@ -172,6 +172,26 @@ TEST_F(Race, AWatchedHorseIsTheJockeysToRideAndStillTheOwners) {
   EXPECT_THAT(player.Output(), AllOf(HasSubstr("Player 1 spectator"), HasSubstr("staged: own entry kept")));
 }
 
+// A horse far ahead of the rest has nobody's slipstream, whatever its rider does to save its energy.
+TEST_F(Race, TheDashboardShowsNoShelterClearInTheLead) {
+  OpenCard(RaceType::Flat, kSun, R"(
+    func void Staged_OnCard() {
+      var i32x horse;
+      horse = EntryInt("fkIDCheval", OwnEntry(GetCurrentRaceId()));
+      SetDbFloat("Chevaux.PuissanceCarac", horse, 200);
+      SetDbFloat("Chevaux.EnduranceActuelle", horse, 200);
+      SetDbFloat("Chevaux.Endurance", horse, 200);
+      SetDbFloat("Chevaux.Acceleration", horse, 200);
+    }
+  )");
+  Go("Ride");
+  player.PressKey("f f");
+  WaitForNote("clear in the lead");
+  EXPECT_FALSE(Noted("sheltered in the lead"));
+  player.WaitForScreen("results");
+  EXPECT_FALSE(Noted("sheltered in the lead"));
+}
+
 // Each type of bet is made on the first three horses, which are then made to finish in that order.
 TEST_F(Race, EveryBetPaysWhatItsSlipPromisedAndBadOnesAreRefused) {
   OpenCard(RaceType::Flat, kSun, R"(
