@@ -123,7 +123,7 @@ TEST_F(Race, APaceTakenInHandTakesTheLineWithIt) {
   player.WaitForScreen("results");
 }
 
-TEST_F(Race, TheKeysReachTheHorseAndAMissedHedgeDoesNotStopIt) {
+TEST_F(Race, TheKeysReachTheHorseAndTheJockeyJumpsAHedgeLetPass) {
   OpenCard(RaceType::Obstacles);
   Go("Ride");
   player.Send("keydown Left");
@@ -136,8 +136,10 @@ TEST_F(Race, TheKeysReachTheHorseAndAMissedHedgeDoesNotStopIt) {
   WaitForNote("eased");
   WaitForNote("far left");
   player.Send("keyup Left");
-  WaitForNote("hedge missed");
+  // The jockey jumps a hedge whose cue is let pass as well as a good cue does, and the dashboard says so.
   WaitForNote("hedge behind");
+  EXPECT_TRUE(Noted("hedge verdict Good: the jockey jumped"));
+  EXPECT_FALSE(Noted("hedge verdict Missed it"));
 
   player.PressKey("Escape");
   player.Click("Skip to the result");
