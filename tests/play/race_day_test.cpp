@@ -4,8 +4,10 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 // The first race of a meeting is cut down to three runners when its card opens, so that a bet on any of them to be in
 // the first three is sure to win.
@@ -32,6 +34,7 @@ class RaceDay : public testing::Test {
     BeginCareer(player);
     AlterCareer(player, [&](GameJoins& db) {
       horse = db.horses.All().back();
+      name = db.horses.name[horse];
       db.horses.stable.Set(horse, kPlayerStable);
       db.horses.status.Set(horse, HorseStatus::Active);
       db.horses.breed.Set(horse, Breed::Gallop);
@@ -47,6 +50,7 @@ class RaceDay : public testing::Test {
 
   Player player{{640, 480}};
   int horse = 0;
+  std::string name;
   int money = 0;
 };
 
@@ -112,13 +116,14 @@ TEST_F(RaceDay, AWatchedRaceIsReportedAndLeavesNoFlag) {
   player.PressKey("f f f");
   player.WaitForScreen("results");
   EXPECT_THAT(player.Output(), HasSubstr("lose control"));
+  EXPECT_THAT(player.Look().AllText(), AllOf(HasSubstr("“"), Not(HasSubstr("You rode"))));
   player.Click("Continue");
   player.Click("Go home");
   if (player.Look().screen == "confirm") player.Click("Yes");
   player.WaitForScreen("home");
   EXPECT_THAT(player.Look().AllText(), HasSubstr(" finished in place "));
   player.Click("Horses");
-  EXPECT_THAT(player.Look().AllText(), testing::Not(HasSubstr("This week")));
+  EXPECT_THAT(player.Look().AllText(), Not(HasSubstr("This week")));
 
   const TestGame saved(SaveCareer(player, "Watched"));
   const GameJoins& db = saved.db;
@@ -126,6 +131,28 @@ TEST_F(RaceDay, AWatchedRaceIsReportedAndLeavesNoFlag) {
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(db.informations.horse[results.front()], horse);
   EXPECT_EQ(db.informations.number[results.front()], db.horses.lastPlace[horse]);
+}
+
+// The jockey has no story of a race that the player rode, neither straight after it nor when its result is opened
+// again from the meeting.
+TEST_F(RaceDay, ARiddenRaceIsThePlayersToTellOf) {
+  BeginWithAHorse();
+  EnterSelectedRace(player);
+  player.Click("Go to the races");
+  player.Click("Go to my race");
+  player.Click("Ride");
+  player.WaitForScreen("race");
+  player.PressKey("f f f");
+  player.WaitForScreen("results");
+  EXPECT_THAT(player.Look().AllText(), AllOf(HasSubstr("You rode this race yourself."), Not(HasSubstr("“"))));
+  player.Click("Continue");
+
+  player.WaitForScreen("meeting");
+  player.Click(name);
+  player.Click("Result");
+  player.WaitForScreen("results");
+  EXPECT_THAT(player.Look().AllText(),
+              AllOf(HasSubstr(name), HasSubstr("You rode this race yourself."), Not(HasSubstr("“"))));
 }
 
 TEST_F(RaceDay, RandomInputDoesNoHarmToTheCalendar) {

@@ -74,8 +74,11 @@ TEST_P(EveryRace, IsRiddenFromTheStartToTheResults) {
   player.WaitForScreen("results");
   EXPECT_THAT(player.Output(), HasSubstr("Player 1 take control"));
   EXPECT_THAT(SlowestSpeed(), AllOf(testing::Ge(9), testing::Le(20)));
-  EXPECT_THAT(player.Look().AllText(),
-              AllOf(HasSubstr("Per kilometre"), HasSubstr("“"), Not(HasSubstr("Disqualified"))));
+  // The jockey did not ride, so he has no story to tell.
+  EXPECT_THAT(player.Look().AllText(), AllOf(HasSubstr("Per kilometre"),
+                                             HasSubstr(type == RaceType::HarnessTrot ? "You drove this race yourself."
+                                                                                     : "You rode this race yourself."),
+                                             Not(HasSubstr("“")), Not(HasSubstr("Disqualified"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryRace,
@@ -172,6 +175,7 @@ TEST_F(Race, AWatchedHorseIsTheJockeysToRideAndStillTheOwners) {
 
   player.WaitForOutput("screen: results");
   EXPECT_THAT(player.Output(), AllOf(HasSubstr("Player 1 spectator"), HasSubstr("staged: own entry kept")));
+  EXPECT_THAT(player.Look().AllText(), AllOf(HasSubstr("“"), Not(HasSubstr("You rode"))));
 }
 
 // A horse far ahead of the rest has nobody's slipstream, whatever its rider does to save its energy.
