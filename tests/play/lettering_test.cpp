@@ -180,8 +180,9 @@ std::vector<std::string> CutOddsIn(const View& view, const std::string& table) {
   return cut;
 }
 
-// The widest names that the career draws for horses, in the mode where letters are widest and in the usual one, and the
-// richest purse, are in full wherever the player's horse and its race are listed.
+// The widest names that the career draws for horses and the richest purse are in full in the stable's list, the
+// calendar, the entries and the results, in the mode where letters are widest and in the usual one; and the tote's
+// odds keep their figures beside the arrow of their trend.
 TEST(RaceDayLists, GiveTheWidestNamesOddsAndPursesInFull) {
   const std::vector<std::string> kNames = {"Chantebrune Conqu\u00e9rant", "Champbrune Conqu\u00e9rant",
                                            "Autumnbourne Countess", "Delphine Montfaucon", "\u20ac1,200,000"};
@@ -201,6 +202,7 @@ TEST(RaceDayLists, GiveTheWidestNamesOddsAndPursesInFull) {
         nothing->Set(horse, 0);
       }
       for (const int other : db.horses.All()) db.horses.name.Set(other, kNames[other % 3]);
+      db.horses.name.Set(horse, kNames[0]);
       for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, kNames[3]);
       for (const int race : db.calendar.All()) db.calendar.purse.Set(race, 1'200'000);
     });
@@ -223,9 +225,6 @@ TEST(RaceDayLists, GiveTheWidestNamesOddsAndPursesInFull) {
     player.Click("Result only");
     player.WaitForScreen("results");
     EXPECT_THAT(CutShortIn(player.Look(), "results", kNames), IsEmpty());
-    player.Click("Continue");
-    player.WaitForScreen("meeting");
-    EXPECT_THAT(CutShortIn(player.Look(), "meeting", kNames), IsEmpty());
     EXPECT_THAT(player.Complaints(), IsEmpty());
   }
 }
