@@ -38,6 +38,11 @@ TEST_F(FirstSteps, CostsThatComeUnaskedAreToldWhenTheyBegin) {
   player.Click("See who is for hire");
   EXPECT_THAT(Shown(), HasSubstr("Estimates: once hired, morale moves them. Without a secretary, each member of staff "
                                  "adds €195 a week of bought-in paperwork."));
+  // A trainer's ability stays as it is, but his morale too rises when anyone arrives.
+  player.Click("job", 0.95f);
+  EXPECT_THAT(Shown(),
+              HasSubstr("Morale is an estimate: it rises a little on arrival, then changes from week to week."));
+  player.Click("job", 0.05f);
   player.Click("Hire");
 
   player.Click("Horses");
@@ -95,9 +100,13 @@ TEST_F(FirstSteps, TheJockeyOfferedBeyondTheFairFeeIsTheCheapest) {
     cheapest = db.jockeys.All().at(7);
     db.jockeys.salary.Set(cheapest, kDearFee - 10);
   });
+  player.Click("Rankings");
+  player.Click("Jockeys");
+  EXPECT_TRUE(player.Look().Find("Winnings, 52 weeks")) << "the figure that the entry names alike";
   player.Click("Races");
   player.Click("Enter a horse");
   const Sight jockeys = player.WaitFor("jockeys");
+  EXPECT_TRUE(player.Look().Find("Winnings, 52 weeks"));
   player.Click(jockeys.left + jockeys.width - 40, jockeys.top + 12);
   player.Click("Cancel");
   EnterSelectedRace(player);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "tests/play/career_steps.h"
 
@@ -26,7 +27,7 @@ bool IsCutShort(const std::string& label, const std::vector<std::string>& words)
   return false;
 }
 
-// The longest words of when a race is, and of its level, fit the calendar in the smallest mode.
+// The longest words of when a race is, and of its level, fit the calendar in the smallest mode and in the usual one.
 TEST(Calendar, SaysWhenAndAtWhatLevelInFullInTheLongerLanguages) {
   const std::vector<Wording> wordings = {
       {"French", "Nouvelle carri\u00e8re", {"Cette semaine", "Dans ", "D\u00e9butant", "R\u00e9gional", "National"}},
@@ -34,8 +35,16 @@ TEST(Calendar, SaysWhenAndAtWhatLevelInFullInTheLongerLanguages) {
        "Nieuwe carri\u00e8re",
        {"Deze week", "Volgende week", "Over ", "Nieuweling", "Regionaal", "Nationaal"}},
       {"German", "Neue Karriere", {"Diese Woche", "N\u00e4chste Woche", "In ", "Neuling", "Regional", "National"}}};
-  for (const Wording& wording : wordings) {
-    Player player({640, 480}, wording.language);
+  for (const auto& [wording, screen] : [&] {
+         std::vector<std::pair<Wording, platform::Size>> cases;
+         for (const Wording& wording : wordings) {
+           for (const platform::Size screen : {platform::Size{640, 480}, platform::Size{1024, 768}}) {
+             cases.emplace_back(wording, screen);
+           }
+         }
+         return cases;
+       }()) {
+    Player player(screen, wording.language);
     player.Begin();
     player.Click(wording.newCareer);
     player.Fill("owner", "Ann");
@@ -50,7 +59,8 @@ TEST(Calendar, SaysWhenAndAtWhatLevelInFullInTheLongerLanguages) {
     player.PressKey("F3");
     player.WaitForScreen("calendar");
     for (const Sight& text : player.Look().texts) {
-      EXPECT_FALSE(IsCutShort(text.label, wording.words)) << wording.language << ": " << text.label;
+      EXPECT_FALSE(IsCutShort(text.label, wording.words))
+          << wording.language << " at " << screen.width << ": " << text.label;
     }
     EXPECT_THAT(player.Complaints(), IsEmpty());
   }
@@ -131,6 +141,90 @@ TEST(RaceCard, NamesTheRunnersTheirJockeysAndPlacesInFull) {
     const View meeting = player.Look();
     EXPECT_THAT(meeting.AllText(), HasSubstr("Aubemont Marquis ("));
     EXPECT_THAT(CutShortIn(meeting, "meeting", kNames), IsEmpty());
+    EXPECT_THAT(player.Complaints(), IsEmpty());
+  }
+}
+
+// On a card, every runner's tote odds have three figures and move, so that each has the arrow of its trend beside it.
+constexpr char kMovingOdds[] = R"(
+  func i32x Trend_Loop(f32x milliseconds) {
+    var List entries;
+    var i32x i = 0;
+    if (!IsOpen("race card")) return 0;
+    entries = AllKeys("CurrentRace_Inscriptions");
+    if (entries.count == 0 || DbFloat("CurrentRace_Inscriptions.Cote_ParisMutuel", At(entries, 0)) == 112.5) return 0;
+    while (i < entries.count) {
+      SetDbInt("CurrentRace_Inscriptions.Variation_CotePariMutuel", At(entries, i), 1 - 2 * (i % 2));
+      SetDbFloat("CurrentRace_Inscriptions.Cote_ParisMutuel", At(entries, i), 112.5);
+      i = i + 1;
+    }
+    // As after the first change.
+    cardOddsTime = kBettingSeconds - kOddsPeriod;
+    Rebuild();
+    return 0;
+  }
+  interface Trend { Trend_Loop Loop; }
+)";
+
+// The odds that end in "…" within a table.
+std::vector<std::string> CutOddsIn(const View& view, const std::string& table) {
+  const Sight area = view.Find(table).value();
+  std::vector<std::string> cut;
+  for (const Sight& text : view.texts) {
+    const bool isInside = text.left >= area.left && text.left < area.left + area.width && text.top >= area.top &&
+                          text.top < area.top + area.height;
+    if (isInside && text.label.ends_with("\u2026") && std::isdigit(static_cast<unsigned char>(text.label[0]))) {
+      cut.push_back(text.label);
+    }
+  }
+  return cut;
+}
+
+// The widest names that the career draws for horses and the richest purse are in full in the stable's list, the
+// calendar, the entries and the results, in the mode where letters are widest and in the usual one; and the tote's
+// odds keep their figures beside the arrow of their trend.
+TEST(RaceDayLists, GiveTheWidestNamesOddsAndPursesInFull) {
+  const std::vector<std::string> kNames = {"Chantebrune Conqu\u00e9rant", "Champbrune Conqu\u00e9rant",
+                                           "Autumnbourne Countess", "Delphine Montfaucon", "\u20ac1,200,000"};
+  for (const int width : {800, 1024}) {
+    SCOPED_TRACE(width);
+    Player player({width, width * 3 / 4});
+    player.AddScript(kMovingOdds, "MountComponent(shellRoot, NewObject(Trend));");
+    BeginCareer(player);
+    AlterCareer(player, [&](GameJoins& db) {
+      const int horse = db.horses.All().back();
+      db.horses.stable.Set(horse, kPlayerStable);
+      db.horses.status.Set(horse, HorseStatus::Active);
+      db.horses.breed.Set(horse, Breed::Gallop);
+      db.horses.age.Set(horse, 4);
+      for (const Field<int>* nothing :
+           {&db.horses.gains, &db.horses.racesRun, &db.horses.weeksIll, &db.horses.weeksInjured}) {
+        nothing->Set(horse, 0);
+      }
+      for (const int other : db.horses.All()) db.horses.name.Set(other, kNames[other % 3]);
+      db.horses.name.Set(horse, kNames[0]);
+      for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, kNames[3]);
+      for (const int race : db.calendar.All()) db.calendar.purse.Set(race, 1'200'000);
+    });
+    player.PressKey("F2");
+    EXPECT_THAT(CutShortIn(player.Look(), "horses", kNames), IsEmpty());
+    player.Click("Races");
+    EXPECT_THAT(CutShortIn(player.Look(), "calendar", kNames), IsEmpty());
+    player.Click("Enter a horse");
+    player.Click("Engage and enter");
+    player.Click("My entries");
+    EXPECT_THAT(CutShortIn(player.Look(), "calendar", kNames), IsEmpty());
+    player.Click("Go to the races");
+    player.Click("Next race");
+    player.WaitForScreen("race card");
+    const View card = player.Look();
+    EXPECT_THAT(CutShortIn(card, "runners", {}), IsEmpty());
+    EXPECT_THAT(CutOddsIn(card, "runners"), IsEmpty());
+    player.PressKey("Escape");
+    player.Click("Go to my race");
+    player.Click("Result only");
+    player.WaitForScreen("results");
+    EXPECT_THAT(CutShortIn(player.Look(), "results", kNames), IsEmpty());
     EXPECT_THAT(player.Complaints(), IsEmpty());
   }
 }

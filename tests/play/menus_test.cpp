@@ -83,6 +83,25 @@ TEST_F(Widgets, EveryControlWorksByTheKeyboard) {
   EXPECT_THAT(player.Output(), Not(HasSubstr("opened")));
 }
 
+TEST_F(Widgets, TypingReplacesTheTextOfAFieldThatTheKeysComeTo) {
+  player.Click("secret");
+  player.PressKey("shift+Tab");
+  player.Type("Star");
+  EXPECT_THAT(Shown(), AllOf(HasSubstr(" Star "), Not(HasSubstr("Comet"))));
+
+  // Even a full field takes a new text in place of the selected one.
+  player.Fill("name", "Twelve lette");
+  player.PressKey("ctrl+a");
+  player.Type("Sun");
+  EXPECT_THAT(Shown(), AllOf(HasSubstr(" Sun "), Not(HasSubstr("Twelve"))));
+
+  player.PressKey("Home shift+End");
+  player.Type("Moon");
+  player.PressKey("shift+Left shift+Left BackSpace Home shift+Right Right");
+  player.Type("x");
+  EXPECT_THAT(Shown(), HasSubstr(" Mxo "));
+}
+
 TEST_F(Widgets, SurviveRandomInput) { player.Fumble(1, 60, {}); }
 
 }  // namespace

@@ -5,6 +5,7 @@
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -67,8 +68,13 @@ TEST_F(RaceDay, ABetIsPaidOnceAndTheAccountsAddUp) {
   player.Click("Next race");
   player.Click("Bet type", 0.95f);
   player.Click("Bet type", 0.95f);
+  EXPECT_THAT(player.Look().AllText(), HasSubstr("The horse you pick must be in the first three."))
+      << "none of the runners is the player's";
   player.Click("Place the bet");
-  player.WaitFor("My bets (1)");
+  player.Click("My bets (1)");
+  EXPECT_THAT(player.Look().AllText(),
+              ContainsRegex("Bet Top three Horses [0-9]+ Odds Fixed at [0-9]+\\.[0-9] Stake €100"))
+      << "the odds taken, in the column of the odds";
   player.PressKey("Escape");
   EXPECT_TRUE(player.WaitFor("Go to my race").refused);
   EXPECT_TRUE(player.WaitFor("Go home").refused);
@@ -121,7 +127,7 @@ TEST_F(RaceDay, AWatchedRaceIsReportedAndLeavesNoFlag) {
   player.Click("Go home");
   if (player.Look().screen == "confirm") player.Click("Yes");
   player.WaitForScreen("home");
-  EXPECT_THAT(player.Look().AllText(), HasSubstr(" finished in place "));
+  EXPECT_THAT(player.Look().AllText(), ContainsRegex(" finished [0-9]+(st|nd|rd|th) at "));
   player.Click("Horses");
   EXPECT_THAT(player.Look().AllText(), Not(HasSubstr("This week")));
 
