@@ -46,11 +46,10 @@ func f32x Field_ToGo(i32x horse) {
   return ClampFloat(GetRaceDistanceTotal() - GetRaceDistanceDone(horse), 0, GetRaceDistanceTotal());
 }
 include "scripts/race/pace.znd"
+include "scripts/race/cues.znd"
 
-// As the race screen has them: a cue is best taken this long before the start, a hedge is jumped when it is this near,
-// and one whose cue is let pass is jumped as well as the jockey can.
-var f32x kCueLead = 0.35, kHedgeSight = 3.0, kMissedJumpQuality = 1.0;
-var f32x kWhipInterval = 1.5, kWhipEffect = 10.0, kRunInWhip = 400.0;
+// A hedge is jumped when it is this near.
+var f32x kHedgeSight = 3.0;
 var i32x benchHorse, benchStarted, benchJumped;
 var f32x benchWhippedAt, benchLastHedge;
 var HorseInfo benchInfo;
@@ -72,7 +71,7 @@ export func void Bench_Begin(i32x player, i32x horse, i32x raceType, i32x runner
 // The start and the hedges as the game takes them when no key is pressed, or at the best moment.
 func void Bench_Cues(i32x well) {
   var f32x hedge;
-  if (!benchStarted && (Field_Clock() >= 0 || (well && Field_Clock() >= -kCueLead))) {
+  if (!benchStarted && (Field_Clock() >= 0 || (well && Field_Clock() >= -kCueIdeal))) {
     benchStarted = 1;
     if (well) Orders_Give(kOrderStart, 1, 0);
     Orders_Give(kOrderInfluence, 0.134, 1.5);
@@ -81,7 +80,7 @@ func void Bench_Cues(i32x well) {
   if (hedge > 0 && hedge < kHedgeSight && !benchJumped) {
     benchJumped = 1;
     if (well) Orders_Give(kOrderJump, kBestJump, 0);
-    else Orders_Give(kOrderJump, kMissedJumpQuality, 0);
+    else Orders_Give(kOrderJump, kMissedJump, 0);
   }
   if (hedge != benchLastHedge) benchJumped = 0;
   benchLastHedge = hedge;
@@ -92,9 +91,9 @@ func void Bench_Whip(f32x toGo, f32x fullWhip) {
   var i32x ready;
   var f32x whippedAt;
   whippedAt = ClampFloat(paceWhippedAt, benchWhippedAt, 1200);
-  if (toGo < kRunInWhip) ready = Field_Clock() > whippedAt + kWhipEffect / 2;
+  if (toGo < kRunIn) ready = Field_Clock() > whippedAt + kWhipEffect / 2;
   else ready = benchInfo.whipReserve / fullWhip > 0.5 && Field_Clock() > whippedAt + kWhipEffect;
-  if (ready && benchInfo.gaitBreakGauge <= 0 && benchInfo.energy > 0) {
+  if (ready && benchInfo.gaitBreakGauge <= kGaitTooFrayedToWhip && benchInfo.energy > 0) {
     Orders_Give(kOrderWhip, 0, 0);
     benchWhippedAt = Field_Clock();
   }
