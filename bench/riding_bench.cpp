@@ -2,8 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "actors/actor_world.h"
+#include "game/season_calendar.h"
 #include "race/replication/world_server.h"
 #include "race/simulation/race_horse.h"
 #include "race/simulation/race_ranking.h"
@@ -11,6 +16,7 @@
 #include "script/native_binder.h"
 #include "script/natives/standard_natives.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/project_paths.h"
 #include "tests/support/race_fixture.h"
 #include "tests/support/script_fixture.h"
 
@@ -40,16 +46,15 @@ func f32x Field_ToGo(i32x horse) {
   return ClampFloat(GetRaceDistanceTotal() - GetRaceDistanceDone(horse), 0, GetRaceDistanceTotal());
 }
 include "scripts/race/pace.znd"
+include "scripts/race/cues.znd"
 
-// As the race screen has them: a cue is best taken this long before the start, a hedge is jumped when it is this near,
-// and one whose cue is let pass is jumped as well as the jockey can.
-var f32x kCueLead = 0.35, kHedgeSight = 3.0, kMissedJumpQuality = 1.0;
-var f32x kWhipInterval = 1.5, kWhipEffect = 10.0, kRunInWhip = 400.0;
+// A hedge is jumped when it is this near.
+var f32x kHedgeSight = 3.0;
 var i32x benchHorse, benchStarted, benchJumped;
 var f32x benchWhippedAt, benchLastHedge;
 var HorseInfo benchInfo;
 
-export func void Bench_Begin(i32x player, i32x horse, i32x raceType, i32x runners, i32x railIsLeft) {
+export func void Bench_Begin(i32x player, i32x horse, i32x raceType, i32x runners, i32x railIsLeft, f32x width) {
   if (benchInfo == 0) benchInfo = new HorseInfo;
   seatPlayer = player;
   benchHorse = horse;
@@ -60,13 +65,13 @@ export func void Bench_Begin(i32x player, i32x horse, i32x raceType, i32x runner
   benchJumped = 0;
   benchWhippedAt = -kStallsOpenAt;
   Orders_Forget();
-  Pace_Begin(raceType, railIsLeft);
+  Pace_Begin(raceType, railIsLeft, width);
 }
 
 // The start and the hedges as the game takes them when no key is pressed, or at the best moment.
 func void Bench_Cues(i32x well) {
   var f32x hedge;
-  if (!benchStarted && (Field_Clock() >= 0 || (well && Field_Clock() >= -kCueLead))) {
+  if (!benchStarted && (Field_Clock() >= 0 || (well && Field_Clock() >= -kCueIdeal))) {
     benchStarted = 1;
     if (well) Orders_Give(kOrderStart, 1, 0);
     Orders_Give(kOrderInfluence, 0.134, 1.5);
@@ -75,7 +80,7 @@ func void Bench_Cues(i32x well) {
   if (hedge > 0 && hedge < kHedgeSight && !benchJumped) {
     benchJumped = 1;
     if (well) Orders_Give(kOrderJump, kBestJump, 0);
-    else Orders_Give(kOrderJump, kMissedJumpQuality, 0);
+    else Orders_Give(kOrderJump, kMissedJump, 0);
   }
   if (hedge != benchLastHedge) benchJumped = 0;
   benchLastHedge = hedge;
@@ -86,9 +91,9 @@ func void Bench_Whip(f32x toGo, f32x fullWhip) {
   var i32x ready;
   var f32x whippedAt;
   whippedAt = ClampFloat(paceWhippedAt, benchWhippedAt, 1200);
-  if (toGo < kRunInWhip) ready = Field_Clock() > whippedAt + kWhipEffect / 2;
+  if (toGo < kRunIn) ready = Field_Clock() > whippedAt + kWhipEffect / 2;
   else ready = benchInfo.whipReserve / fullWhip > 0.5 && Field_Clock() > whippedAt + kWhipEffect;
-  if (ready && benchInfo.gaitBreakGauge <= 0 && benchInfo.energy > 0) {
+  if (ready && benchInfo.gaitBreakGauge <= kGaitTooFrayedToWhip && benchInfo.energy > 0) {
     Orders_Give(kOrderWhip, 0, 0);
     benchWhippedAt = Field_Clock();
   }
@@ -117,19 +122,33 @@ struct Course {
   RaceType type;
   int track;
   int distance;
+  auto operator<=>(const Course&) const = default;
 };
 
-// The cups' racecourses and distances.
-constexpr std::array kCourses = {
-    Course{RaceType::Flat, 11, 1200},       Course{RaceType::Flat, 12, 1600},
-    Course{RaceType::Flat, 14, 2000},       Course{RaceType::Flat, 20, 2400},
-    Course{RaceType::Obstacles, 15, 2000},  Course{RaceType::Obstacles, 18, 2000},
-    Course{RaceType::Obstacles, 14, 2400},  Course{RaceType::Obstacles, 15, 2400},
-    Course{RaceType::MountedTrot, 1, 1600}, Course{RaceType::MountedTrot, 3, 1600},
-    Course{RaceType::MountedTrot, 5, 2100}, Course{RaceType::MountedTrot, 3, 2400},
-    Course{RaceType::HarnessTrot, 2, 1600}, Course{RaceType::HarnessTrot, 6, 1600},
-    Course{RaceType::HarnessTrot, 8, 2100}, Course{RaceType::HarnessTrot, 10, 2700},
-};
+// Every racecourse and distance that a career can race: its calendar as a new season makes it, in a country that holds
+// every meeting of the quarter, for every breed and age group, with no winter break.
+std::vector<Course> CareerCourses() {
+  DatabaseManager databases;
+  GameJoins joins{databases};
+  const int handle = databases.CreateDatabase(kGameDatabaseName);
+  if (databases.GetConcreteDatabase(handle)->Load(GamePath("Database/Career.zdb")) != FileStatus::Ok) {
+    throw std::runtime_error("the game has not been built");
+  }
+  joins.BindGameDatabase(handle);
+  for (const int country : joins.countries.All()) {
+    joins.countries.gallopMeetings.Set(country, 100);
+    joins.countries.trotMeetings.Set(country, 100);
+    joins.countries.winterBreak.Set(country, false);
+  }
+  CreateSeasonCalendar(joins);
+  std::set<Course> courses;
+  for (const int race : joins.calendar.All()) {
+    if (joins.calendar.type[race] == EventType::Race && joins.calendar.track[race] != 0) {
+      courses.insert({joins.calendar.raceType[race], joins.calendar.track[race], joins.calendar.distance[race]});
+    }
+  }
+  return {courses.begin(), courses.end()};
+}
 
 // The natives that the riders call, on the host's horses: the client's would give the same, a moment later.
 void BindRaceNatives(const NativeBinder& natives, TestRace& race) {
@@ -213,49 +232,102 @@ struct Outcome {
   int place = 0;
   float energyLeft = 0;
   bool brokeGait = false;
+  // Mean metres from the rail on the bends, from the start to the post.
+  double railGapOnBends = 0;
+  // Out of energy before the last 100 m.
+  bool spentEarly = false;
 };
 
-// One race, from the stalls to the last arrival, at the fixed step and without waiting for anyone.
-Outcome Run(TestRace& race, ScriptFixture& riders, uint32_t seed, int horse, Way way) {
+// A bend is a stretch whose rail is a circle of less than this radius.
+constexpr float kBendRadius = 500;
+constexpr float kLastMetres = 100;
+
+// One race, from the stalls to the last arrival, at the fixed step and without waiting for anyone. The horse is the
+// player's as the race is built; one who watches then hands it to its jockey, as the race screen does.
+Outcome Run(TestRace& race, ScriptFixture& riders, uint32_t seed, int horse, int entry, int player, Way way) {
   SeedRandom(seed);
+  race.joins.entries.player.Set(entry, player);
   WorldServer& world = race.Host();
   RaceHorse& runner = world.Horse(horse);
   const bool rides = way != Way::Watched;
   if (rides) {
     riders.Call("Bench_Begin", runner.entry.player, horse, static_cast<int>(CodeOf(world.Type())), world.HorseCount(),
-                static_cast<int>(world.Track().Direction() < 0));
+                static_cast<int>(world.Track().Direction() < 0), world.Track().Width());
+  } else {
+    runner.SetController(0);
+    race.joins.entries.player.Set(entry, 0);
   }
   const float fullWhip = runner.whip.reserve;
+  const float length = world.Track().Length();
+  double railGaps = 0;
+  int bendSteps = 0;
+  bool spentEarly = false;
   while (world.State() != RaceState::Finished && world.StateTimer() < kRaceTimeLimit) {
     if (rides && !runner.standing.finished)
       riders.Call("Bench_Ride", static_cast<int>(way == Way::WellRidden), fullWhip);
     world.RaceWorld::Advance(kStep, 1);
+    if (runner.HasStarted() && !runner.standing.finished && runner.GetDistanceRun() > 0) {
+      const float curvature = world.Track().Spline().SampleCurvature(runner.motion.distance);
+      if (curvature != 0 && std::abs(1 / curvature) < kBendRadius) {
+        railGaps += runner.GetDistanceToRail();
+        ++bendSteps;
+      }
+      spentEarly = spentEarly || (runner.abilities.energy <= 0 && runner.GetDistanceRun() < length - kLastMetres);
+    }
   }
   const int place = runner.standing.finished ? runner.standing.finishPlace : world.HorseCount();
-  return {place, runner.abilities.energy / runner.abilities.startingEnergy, runner.gait.broken};
+  return {place, runner.abilities.energy / runner.abilities.startingEnergy, runner.gait.broken,
+          bendSteps > 0 ? railGaps / bendSteps : 0, spentEarly};
 }
 
-// Races of the cups' kinds and distances, each horse in them run three ways. The counters are the mean place of each
-// way, the mean share of energy left at the post, and how many horses broke their gait.
+struct Tally {
+  double places = 0;
+  double energies = 0;
+  int breaks = 0;
+  double railGaps = 0;
+  int spentEarly = 0;
+  int races = 0;
+
+  void Add(const Outcome& outcome) {
+    places += outcome.place;
+    energies += outcome.energyLeft;
+    breaks += outcome.brokeGait;
+    railGaps += outcome.railGapOnBends;
+    spentEarly += outcome.spentEarly;
+    ++races;
+  }
+  double Place() const { return races > 0 ? places / races : 0; }
+};
+
+// Races on every racecourse and distance that a career's calendar holds, each horse in them run three ways. The
+// counters are the mean place of each way, the mean share of energy left at the post, how many horses broke their
+// gait, how far from the rail they ran on the bends, and how often the untouched horse ran out of energy early or
+// finished far behind where its jockey puts it.
 void RideAgainstJockey(benchmark::State& state) {
   const LogCapture log;
-  constexpr int kRacesPerCourse = 6;
-  std::array<double, kWays> places{};
-  std::array<double, kWays> energies{};
-  std::array<int, kWays> breaks{};
-  int races = 0;
+  constexpr int kRacesPerCourse = 3;
+  constexpr int kFarBehind = 5;
+  const std::vector<Course> courses = CareerCourses();
+  std::array<Tally, kWays> all{};
+  std::array<std::array<Tally, kWays>, 4> byKind{};
+  // Harness races in which the watched horse kept its gait, since its jockey breaks it in some.
+  std::array<Tally, kWays> harnessKept{};
+  int farBehind = 0;
   int runnersInAll = 0;
+  std::set<Course> run;
   for (auto _ : state) {
-    for (int course = 0; course < std::ssize(kCourses); ++course) {
+    for (int course = 0; course < std::ssize(courses); ++course) {
       for (int round = 0; round < kRacesPerCourse; ++round) {
         const auto seed = static_cast<uint32_t>(course * 31 + round * 7 + 1);
         const int runners = 8 + static_cast<int>(seed % 9);
-        TestRace race({.type = kCourses[course].type,
+        TestRace race({.type = courses[course].type,
                        .runners = runners,
-                       .distance = kCourses[course].distance,
-                       .level = 2 + round % 3,
+                       .distance = courses[course].distance,
+                       .level = 1 + (course * kRacesPerCourse + round) % 5,
                        .seed = seed,
-                       .track = kCourses[course].track});
+                       .track = courses[course].track});
+        // From firm to heavy, as the weather leaves the ground.
+        race.joins.calendar.heaviness.Set(race.GetCurrentRaceId(), static_cast<float>(seed * 37 % 101));
         const int horse = static_cast<int>(seed * 5 % static_cast<uint32_t>(runners));
         const int entry = EntryInSlot(race.joins, horse + 1);
         // A career's jockeys range from green to seasoned, and the jump a rider orders is only as good as the jockey.
@@ -264,24 +336,41 @@ void RideAgainstJockey(benchmark::State& state) {
         ScriptFixture riders(kRiders);
         const VM_CStdNatives standard(riders.Parser());
         BindRaceNatives(riders.Natives(), race);
+        std::array<Outcome, kWays> outcomes{};
         for (int way = 0; way < kWays; ++way) {
-          race.joins.entries.player.Set(entry, way == 0 ? 0 : player);
-          const Outcome outcome = Run(race, riders, seed, horse, static_cast<Way>(way));
-          places[way] += outcome.place;
-          energies[way] += outcome.energyLeft;
-          breaks[way] += outcome.brokeGait;
+          outcomes[way] = Run(race, riders, seed, horse, entry, player, static_cast<Way>(way));
+          all[way].Add(outcomes[way]);
+          byKind[CodeOf(courses[course].type) - 1][way].Add(outcomes[way]);
+          if (courses[course].type == RaceType::HarnessTrot && !outcomes[0].brokeGait)
+            harnessKept[way].Add(outcomes[way]);
         }
-        ++races;
+        farBehind += outcomes[1].place - outcomes[0].place >= kFarBehind;
         runnersInAll += runners;
+        run.insert(courses[course]);
       }
     }
   }
   const std::array<const char*, kWays> names = {"watched", "untouched", "well_ridden"};
+  const std::array<const char*, 4> kinds = {"flat", "hedges", "mounted", "harness"};
+  const int races = all[0].races;
   for (int way = 0; way < kWays; ++way) {
-    state.counters[std::string(names[way]) + "_place"] = places[way] / races;
-    state.counters[std::string(names[way]) + "_energy"] = energies[way] / races;
-    state.counters[std::string(names[way]) + "_broke"] = breaks[way];
+    const std::string name = names[way];
+    state.counters[name + "_place"] = all[way].Place();
+    state.counters[name + "_energy"] = all[way].energies / races;
+    state.counters[name + "_broke"] = all[way].breaks;
+    for (int kind = 0; kind < std::ssize(kinds); ++kind) {
+      state.counters[name + "_place_" + kinds[kind]] = byKind[kind][way].Place();
+    }
+    state.counters[name + "_place_harness_kept_gait"] = harnessKept[way].Place();
   }
+  state.counters["untouched_rail_gap_bends"] = all[1].railGaps / races;
+  state.counters["watched_rail_gap_bends"] = all[0].railGaps / races;
+  state.counters["untouched_spent_early"] = all[1].spentEarly;
+  state.counters["untouched_far_behind"] = static_cast<double>(farBehind) / races;
+  state.counters["harness_races"] = byKind[3][0].races;
+  state.counters["harness_races_kept_gait"] = harnessKept[0].races;
+  state.counters["course_distances"] = static_cast<double>(run.size());
+  state.counters["career_course_distances"] = static_cast<double>(courses.size());
   state.counters["races"] = races;
   state.counters["field"] = static_cast<double>(runnersInAll) / races;
 }

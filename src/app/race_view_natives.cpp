@@ -50,8 +50,10 @@ void RaceViewNatives::BindRaceNatives(const NativeBinder& natives) {
   natives.Bind("GetClientRaceSpeed", [this] { return world_() ? world_()->GetRaceSpeed() : 0.0f; });
   natives.Bind("GetRaceTime", [this] { return world_() ? world_()->GetRaceTime() : 0.0f; });
   natives.Bind("GetRaceDistanceTotal", [this] { return world_() ? world_()->Track().Length() : 0.0f; });
-  natives.Bind("GetPreRaceCourseInfo", [this](std::span<VM_CValue, 1> out) {
-    if (world_()) out[0].SetInt(world_()->HorseCount());
+  natives.Bind("GetPreRaceCourseInfo", [this](std::span<VM_CValue, 2> out) {
+    if (!world_()) return;
+    out[0].SetInt(world_()->HorseCount());
+    out[1].SetFloat(world_()->Track().Width());
   });
 }
 

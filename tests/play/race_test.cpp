@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "core/bytes.h"
 #include "core/log.h"
@@ -10,6 +13,8 @@
 #include "schema/game_codes.h"
 #include "tests/play/harness/player.h"
 #include "tests/support/project_paths.h"
+#include "tools/courses/course.h"
+#include "tools/courses/course_layout.h"
 
 namespace {
 
@@ -31,10 +36,12 @@ class Race : public testing::Test {
     EXPECT_THAT(player.Output(), Not(ContainsRegex("cannot be opened|not found|[Mm]issing")));
   }
 
-  void OpenCard(RaceType type, float weather = kSun, const std::string& script = "func void Staged_OnCard() {}") {
+  // A track of 0 is the cup's own.
+  void OpenCard(RaceType type, float weather = kSun, const std::string& script = "func void Staged_OnCard() {}",
+                int track = 0, int distance = kDistance) {
     const Bytes staging = platform::ReadFile(SourcePath("tests/play/staged_race.znd")).value_or(Bytes());
     player.AddScript(std::string(AsText(staging)) + script,
-                     FormatText("StageRace(%d, %d, %.1f);", static_cast<int>(type), kDistance, weather));
+                     FormatText("StageRace(%d, %d, %.1f, %d);", static_cast<int>(type), distance, weather, track));
     player.Begin();
     player.WaitForScreen("race card");
   }
@@ -48,6 +55,18 @@ class Race : public testing::Test {
 
   void WaitForNote(const std::string& note) {
     player.WaitUntil(note, [&] { return Noted(note); });
+  }
+
+  // The place, and the number of runners.
+  std::pair<int, int> Placed() {
+    const std::string note = "staged: placed ";
+    WaitForNote("placed ");
+    int place = 0;
+    int runners = 0;
+    EXPECT_EQ(std::sscanf(player.Output().substr(player.Output().find(note) + note.size()).c_str(), "%d of %d", &place,
+                          &runners),
+              2);
+    return {place, runners};
   }
 
   // In whole metres a second, away from the start and the finish.
@@ -91,13 +110,7 @@ TEST_F(Race, LeftToItsSteadyPaceTheHorseFinishesInTheFirstHalfOfTheField) {
   OpenCard(RaceType::Flat);
   Go("Ride");
   player.WaitForScreen("results", std::chrono::seconds(150));
-  const std::string note = "staged: placed ";
-  WaitForNote("placed ");
-  int place = 0;
-  int runners = 0;
-  ASSERT_EQ(std::sscanf(player.Output().substr(player.Output().find(note) + note.size()).c_str(), "%d of %d", &place,
-                        &runners),
-            2);
+  const auto [place, runners] = Placed();
   EXPECT_GE(place, 1);
   EXPECT_LE(place, runners / 2) << "of " << runners;
 }
@@ -112,6 +125,63 @@ TEST_F(Race, LeftToItsSteadyPaceTheHorseMovesInToTheRail) {
   player.PressKey("Escape");
   player.Click("Skip to the result");
   player.WaitForScreen("results");
+}
+
+// A key let go on the way in to the rail leaves the line to the steady pace again, which takes the horse on in.
+TEST_F(Race, AfterASteeringKeyIsLetGoTheSteadyPaceTakesTheLineOnAgain) {
+  OpenCard(RaceType::Obstacles, kSun, "func void Staged_OnCard() { stagedTapsRail = 1; }");
+  Go("Ride");
+  WaitForNote("tapped");
+  WaitForNote("watched after the tap");
+  EXPECT_FALSE(Noted("steering misremembered"));
+  WaitForNote("on the rail");
+  player.PressKey("Escape");
+  player.Click("Skip to the result");
+  player.WaitForScreen("results");
+}
+
+// A career race on a course and over a distance that no cup runs, left to the steady pace from the stalls to the
+// result: the horse goes round the bends on the rail or a line or two off it, and still has energy in the last 100 m.
+TEST_F(Race, LeftToItsSteadyPaceOnACareerCourseTheHorseKeepsToTheRailOnTheBendsAndLasts) {
+  constexpr int kKessarine = 16;
+  constexpr int kCareerDistance = 1600;
+  constexpr float kNearTheRail = 4.0f;
+  constexpr int kLastMetres = 100;
+  OpenCard(RaceType::Flat, kSun, "func void Staged_OnCard() { stagedLogsLanes = 1; }", kKessarine, kCareerDistance);
+  Go("Ride");
+  player.PressKey("f f f");
+  player.WaitForScreen("results", std::chrono::seconds(150));
+  const auto [place, runners] = Placed();
+  EXPECT_GE(place, 1);
+
+  const std::optional<std::vector<Course>> courses = ReadCourses(SourcePath("content/courses.txt"));
+  ASSERT_TRUE(courses.has_value());
+  // The racecourses are listed in the order of their keys.
+  ASSERT_GE(std::ssize(*courses), kKessarine);
+  const CourseLayout layout((*courses)[kKessarine - 1]);
+  ASSERT_EQ((*courses)[kKessarine - 1].name, "kessarine");
+  // Where the rail turns, a race's distance before the finish line.
+  const auto onABend = [&](int toGo) {
+    return layout.At(static_cast<float>(-toGo)).forward.Dot(layout.At(static_cast<float>(5 - toGo)).forward) < 0.9999f;
+  };
+  const std::string output = player.Output();
+  float gaps = 0;
+  int onBends = 0;
+  int energyNearThePost = -1;
+  for (size_t at = output.find("staged: lane "); at != std::string::npos; at = output.find("staged: lane ", at + 1)) {
+    int toGo = 0;
+    int centimetres = 0;
+    int percentOfEnergy = 0;
+    ASSERT_EQ(std::sscanf(output.c_str() + at, "staged: lane %d %d %d", &toGo, &centimetres, &percentOfEnergy), 3);
+    if (onABend(toGo)) {
+      gaps += static_cast<float>(centimetres) / 100;
+      ++onBends;
+    }
+    if (toGo > kLastMetres) energyNearThePost = percentOfEnergy;
+  }
+  ASSERT_GT(onBends, 20);
+  EXPECT_LT(gaps / static_cast<float>(onBends), kNearTheRail);
+  EXPECT_GT(energyNearThePost, 0);
 }
 
 // Taking the pace in hand on the way in to the rail stops the horse short of it.
