@@ -234,6 +234,25 @@ TEST_F(Economy, EachKindOfAdIsAnsweredOnceOrWithdrawn) {
   EXPECT_THAT(db.FilterHorses({.saleType = SaleType::Private}), SizeIs(countAds(AdType::HorseForSale)));
 }
 
+// An ad keeps its pieces as they read when it was made, and a player may change the language after.
+TEST_F(Economy, TheTextsThatAnAdKeepsReadInTheLanguageChosenSince) {
+  const std::string opening = db.Text(LocalText::FirstSaleOpening);
+  const std::string trotter = db.Text(LocalText::TrotHorse);
+  server.SetLanguage("French");
+  const struct {
+    std::string kept, shown;
+  } kCases[] = {{opening, db.Text(LocalText::FirstSaleOpening)},
+                {trotter, "trotteur"},
+                {"trotteur", "trotteur"},
+                {"National", "National"},
+                {"Dawndance Spirit", "Dawndance Spirit"},
+                {"", ""}};
+  for (const auto& [kept, shown] : kCases) EXPECT_EQ(db.InChosenLanguage(kept), shown) << kept;
+  EXPECT_NE(db.Text(LocalText::FirstSaleOpening), opening);
+  server.SetLanguage("German");
+  EXPECT_EQ(db.InChosenLanguage("trotteur"), "Traber");
+}
+
 TEST(Auction, BidSteps) {
   for (const auto& [startPrice, step] : {std::pair{100000, 7000}, {99990, 6990}, {150100, 10500}, {100, 0}}) {
     EXPECT_EQ(BidStepFor(startPrice), step);
