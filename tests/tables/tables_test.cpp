@@ -198,4 +198,17 @@ TEST(GameContent, HasEveryTextThatTheRulesNameInEveryLanguage) {
   }
 }
 
+// British English stands in for a missing translation, so a text added without one would show in English in a game
+// in another language. American English gives only what differs.
+TEST(GameContent, TranslatesEveryTextIntoEveryLanguage) {
+  const TextCatalog catalog(SourcePath("content/texts"));
+  ASSERT_GT(catalog.Texts().size(), 500u);
+  for (const TextCatalog::Text& text : catalog.Texts()) {
+    if (text.kind == TextCatalog::Kind::ProperName) continue;
+    for (const char* language : {"French", "German", "Dutch"}) {
+      EXPECT_TRUE(text.translations.contains(language)) << text.name << " in " << language;
+    }
+  }
+}
+
 }  // namespace
