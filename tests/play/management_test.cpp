@@ -162,6 +162,36 @@ TEST_F(Management, LeavingAsksOnlyAfterPlayAndTheSavesSayWhenAsTheCareerDoes) {
   player.WaitForText("since your last save will be lost");
 }
 
+// The autosave is one file in every language, named in the language in use. Older versions named it in the language of
+// the moment, and such a file is still the autosave: it is listed under today's name, loads, and is replaced.
+TEST_F(Management, ThereIsOneAutosaveWhateverTheLanguage) {
+  BeginCareer(player);
+  player.PressKey("alt+F4");
+  EXPECT_EQ(player.WaitForExit(), 0);
+  std::filesystem::rename(player.Path("Saves/Autosave.zdb"), player.Path("Saves/Sauvegarde auto.zdb"));
+
+  player.Begin();
+  player.Click("Load career");
+  EXPECT_THAT(Shown(), AllOf(HasSubstr("Autosave"), Not(HasSubstr("Sauvegarde"))));
+  player.PressKey("Escape");
+  LoadCareer(player, "Autosave");
+  EndWeek(player);
+  player.Click("Menu");
+  player.Click("Options");
+  player.Click("Language", 0.05f);
+  player.PressKey("Escape Escape");
+  player.PressKey("alt+F4");
+  EXPECT_EQ(player.WaitForExit(), 0);
+  EXPECT_THAT(SaveFiles(), ElementsAre("Autosave.zdb"));
+  EXPECT_EQ(TestGame(player.Path("Saves/Autosave.zdb")).db.info.week.Get(), 1);
+
+  player.Begin();
+  player.Click("Karriere laden");
+  const std::string listed = Shown();
+  EXPECT_THAT(listed, AllOf(HasSubstr("Automatisch"), HasSubstr("Woche 2"), Not(HasSubstr("Autosave"))));
+  EXPECT_EQ(listed.find("Automatisch"), listed.rfind("Automatisch"));
+}
+
 // The first week puts the stables, horses and jockeys into their rankings all at once, each climb under its own.
 TEST_F(Management, TheNewsSaysInWhichRankingAClimbIs) {
   BeginCareer(player);
