@@ -192,6 +192,32 @@ TEST_F(Management, ThereIsOneAutosaveWhateverTheLanguage) {
   EXPECT_EQ(listed.find("Automatisch"), listed.rfind("Automatisch"));
 }
 
+// Replacing a save is saving, and a look at the menu, the options or the saves afterwards changes nothing: quitting then
+// asks nothing.
+TEST_F(Management, NothingIsUnsavedAfterASaveThatReplacesAnother) {
+  BeginCareer(player);
+  SaveCareer(player, "Twice");
+  EndWeek(player);
+  player.Click("Save career");
+  player.Fill("save name", "Twice");
+  player.PressKey("Return");
+  player.WaitForText("Replace it?");
+  player.Click("Yes");
+  player.WaitForScreen("home");
+  EXPECT_EQ(TestGame(player.Path("Saves/Twice.zdb")).db.info.week.Get(), 1);
+  player.Click("Save career");
+  player.Click("Cancel");
+  player.Click("Menu");
+  player.Click("Back to the stable");
+  player.Click("Menu");
+  player.Click("Options");
+  player.PressKey("Escape Escape");
+  player.WaitForScreen("home");
+  player.Click("Menu");
+  player.Click("Quit");
+  EXPECT_EQ(player.WaitForExit(), 0);
+}
+
 // The first week puts the stables, horses and jockeys into their rankings all at once, each climb under its own.
 TEST_F(Management, TheNewsSaysInWhichRankingAClimbIs) {
   BeginCareer(player);
