@@ -7,6 +7,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -167,6 +168,21 @@ TEST(HorseSheet, GivesTheAgeInTheWordsOfTheLanguage) {
     player.WaitForScreen("horses");
   }
   EXPECT_THAT(player.Complaints(), IsEmpty());
+}
+
+// The name that a new career proposes for the stable is in the player's language too.
+TEST(NewCareer, ProposesAStableNameInTheLanguage) {
+  const struct {
+    std::string language, newCareer, stable;
+  } kWordings[] = {{"French", "Nouvelle carri\u00e8re", "\u00c9curie Brevanor"},
+                   {"German", "Neue Karriere", "Rennstall Brevanor"},
+                   {"Dutch", "Nieuwe carri\u00e8re", "Stal Brevanor"}};
+  for (const auto& [language, newCareer, stable] : kWordings) {
+    Player player({640, 480}, language);
+    player.Begin();
+    player.Click(newCareer);
+    EXPECT_THAT(player.Look().AllText(), AllOf(HasSubstr(stable), Not(HasSubstr("Stables")))) << language;
+  }
 }
 
 // The week's ads were made before the player chose French, yet they read in French: no piece of them is left in English.
