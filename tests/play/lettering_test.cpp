@@ -185,7 +185,7 @@ TEST(NewCareer, ProposesAStableNameInTheLanguage) {
   }
 }
 
-// The week's ads were made before the player chose French, yet they read in French: no piece of them is left in English.
+// The week's ads were made before the player chose French, yet no piece of them is left in English.
 TEST(Ads, ReadInTheLanguageChosenAfterTheyWereMade) {
   // The breeds, the levels and the pieces of ads.
   const std::pair<int, int> kRanges[] = {{233, 234}, {2401, 2405}, {1455, 1495}};

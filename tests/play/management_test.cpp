@@ -192,8 +192,8 @@ TEST_F(Management, ThereIsOneAutosaveWhateverTheLanguage) {
   EXPECT_EQ(listed.find("Automatisch"), listed.rfind("Automatisch"));
 }
 
-// Replacing a save is saving, and a look at the menu, the options or the saves afterwards changes nothing: quitting then
-// asks nothing.
+// Replacing a save is saving, and a look at the menu, the options or the saves afterwards changes nothing, so
+// quitting then asks nothing.
 TEST_F(Management, NothingIsUnsavedAfterASaveThatReplacesAnother) {
   BeginCareer(player);
   SaveCareer(player, "Twice");
