@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -209,6 +210,29 @@ TEST(GameContent, TranslatesEveryTextIntoEveryLanguage) {
       EXPECT_TRUE(text.translations.contains(language)) << text.name << " in " << language;
     }
   }
+}
+
+// Whatever a script shows comes from the texts, so that it follows the language. A literal that reads like the start of
+// a sentence would be shown as it is, in English; the log alone may have them.
+TEST(GameContent, ScriptsComposeNoSentencesOfTheirOwn) {
+  const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+  const std::regex sentence(R"([A-Za-z]{2,} [A-Za-z]{2,}.*[.:!?]\s*$)");
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SourcePath("content/scripts"))) {
+    if (entry.path().extension() != ".znd") continue;
+    ++files;
+    std::ifstream source(entry.path());
+    int number = 0;
+    for (std::string line; std::getline(source, line);) {
+      ++number;
+      if (line.find("println(") != std::string::npos || line.find_first_not_of(' ') == line.find("//")) continue;
+      for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match) {
+        EXPECT_FALSE(std::regex_search((*match)[1].str(), sentence))
+            << entry.path().string() << ':' << number << " " << (*match)[0];
+      }
+    }
+  }
+  EXPECT_GT(files, 50);
 }
 
 }  // namespace
