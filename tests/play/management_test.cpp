@@ -184,12 +184,18 @@ TEST_F(Management, ThereIsOneAutosaveWhateverTheLanguage) {
   EXPECT_EQ(player.WaitForExit(), 0);
   EXPECT_THAT(SaveFiles(), ElementsAre("Autosave.zdb"));
   EXPECT_EQ(TestGame(player.Path("Saves/Autosave.zdb")).db.info.week.Get(), 1);
+  std::filesystem::copy(player.Path("Saves/Autosave.zdb"), player.Path("Saves/Automatisch.zdb"));
 
+  // In French, which writes the months in small letters within a date.
   player.Begin();
-  player.Click("Karriere laden");
+  player.Click("Optionen");
+  player.Click("Language", 0.05f);
+  player.PressKey("Escape");
+  player.Click("Charger");
   const std::string listed = Shown();
-  EXPECT_THAT(listed, AllOf(HasSubstr("Automatisch"), HasSubstr("Woche 2"), Not(HasSubstr("Autosave"))));
-  EXPECT_EQ(listed.find("Automatisch"), listed.rfind("Automatisch"));
+  EXPECT_THAT(listed, AllOf(HasSubstr("Sauvegarde auto"), HasSubstr("Ann\u00e9e 1, janvier, semaine 2"),
+                            Not(HasSubstr("Autosave")), Not(HasSubstr("Automatisch"))));
+  EXPECT_EQ(listed.find("Sauvegarde auto"), listed.rfind("Sauvegarde auto"));
 }
 
 // Replacing a save is saving, and a look at the menu, the options or the saves afterwards changes nothing, so
