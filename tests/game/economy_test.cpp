@@ -59,6 +59,10 @@ TEST_F(Economy, AWeeksBudget) {
   EXPECT_EQ(players.analysis[kCareerPlayer], LocalText::ThinReserve);
   EXPECT_THAT(players.buildingAdvice[kCareerPlayer], AllOf(HasSubstr(": "), testing::Not(HasSubstr("$"))));
   EXPECT_THAT(Informations(FormattedText::OutsideHelpHired), SizeIs(3));
+  // The manager has told of them in English, and says it again in no other language.
+  server.SetLanguage("French");
+  server.UpdateBudget(kCareerPlayer);
+  EXPECT_THAT(Informations(FormattedText::OutsideHelpHired), SizeIs(3));
   EXPECT_EQ(server.GetFreeBoxPlaces(), 0);
 
   Build(BuildingType::FeedStore);
