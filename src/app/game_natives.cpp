@@ -57,6 +57,7 @@ void GameNatives::BindRaceControlNatives(const NativeBinder& natives) {
     app_.StopRace();
     app_.StateQueue().PostMenu();
   });
+  natives.Bind("GetRacePort", [this] { return int{app_.Server().GetRacePort()}; });
   natives.Bind("GetHandshakeNumTries", [this] { return GuestActor(app_) ? GuestActor(app_)->GetTries() : 0; });
   natives.Bind("GetHandshakeTimeBetweenTry",
                [this] { return GuestActor(app_) ? GuestActor(app_)->GetResendInterval() : 0.0f; });

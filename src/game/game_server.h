@@ -53,6 +53,8 @@ class GameServer final : public RaceGame {
   // live_race.cpp. An operation does nothing when the world or the actor that it needs is absent.
   void SetNetwork(Net_CSystem& network, const ActorSettings& settings = {});
   void SetBauds(int bauds) { live_.bauds = bauds; }
+  // The UDP port on which a host's race listens for its guests.
+  uint16_t GetRacePort() const { return live_.actorSettings.serverPort; }
   void SetClientRaceWorld(RaceClient& world) { live_.clientWorld = &world; }
   void ClearClientRaceWorld();
   // For the current race. A race that is being hosted is kept as it is.

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
+#include "actors/actor_settings.h"
 #include "core/bytes.h"
 #include "platform/files.h"
+#include "platform/socket.h"
 #include "tests/play/harness/cup_steps.h"
 #include "tests/play/harness/private_network.h"
 #include "tests/support/project_paths.h"
@@ -14,12 +18,35 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+constexpr uint16_t kGamePort = 3032;
+const ActorSettings kRacePorts;
+
+// Of the ports that a host and a guest on this machine need, the first that another program holds.
+std::optional<std::string> TakenPort() {
+  const std::shared_ptr<platform::Socket> stream = platform::Socket::OpenStream();
+  if (!stream || !stream->AllowAddressReuse() || !stream->Bind(kGamePort)) return "TCP " + std::to_string(kGamePort);
+  for (const uint16_t port : {kGamePort, kRacePorts.serverPort, kRacePorts.clientPort}) {
+    const std::shared_ptr<platform::Socket> datagrams = platform::Socket::OpenDatagram();
+    if (!datagrams || !datagrams->Bind(port)) return "UDP " + std::to_string(port);
+  }
+  return std::nullopt;
+}
+
 // Two games on one machine.
 class Loopback : public testing::Test {
  protected:
   Loopback() {
     if (PrivateNetwork::IsAvailable()) launcher = network.emplace().Launcher();
     ShortenCups(host);
+  }
+
+  // Without a network of their own the games share the machine's ports, and would wait in vain for one that is taken.
+  void SetUp() override {
+    if (network) return;
+    if (const std::optional<std::string> taken = TakenPort()) {
+      GTEST_FAIL() << "Port " << *taken
+                   << " of this machine is taken, and the games cannot have a network of their own";
+    }
   }
 
   ~Loopback() override {
@@ -40,11 +67,21 @@ class Loopback : public testing::Test {
     guest.WaitForScreen("network");
   }
 
+  // Another program on the host's machine, which takes no part in the game.
+  void TakeRacePort() {
+    std::vector<std::string> command = launcher;
+    command.insert(command.end(), {HOLD_PORT, std::to_string(kRacePorts.serverPort)});
+    holder.emplace(command, host.Path("."), host.Path("holder.txt"));
+    host.WaitUntil("the holder to hold", [&] { return host.ReadFile("holder.txt").ends_with('\n'); });
+    if (!host.ReadFile("holder.txt").starts_with("holding")) throw std::runtime_error(host.ReadFile("holder.txt"));
+  }
+
   std::optional<PrivateNetwork> network;
   std::vector<std::string> launcher;
   Player host{{640, 480}};
   Player guest{{640, 480}};
   const std::vector<Player*> both = {&host, &guest};
+  std::optional<ChildProcess> holder;
 };
 
 TEST_F(Loopback, AGuestIsToldWhyTheyCannotPlay) {
@@ -112,6 +149,33 @@ TEST_F(Loopback, HostAndGuestFinishACupAndAgreeOnEverything) {
   host.WaitForText("Waiting for players");
   host.PressKey("alt+F4");
   EXPECT_EQ(host.WaitForExit(), 0);
+}
+
+TEST_F(Loopback, AHostIsToldAtOnceThatAnotherProgramHoldsTheRacePort) {
+  TakeRacePort();
+  host.Begin({"-host", "-login", "Anna"}, launcher);
+  host.WaitForText("UDP port 3033, through which the races reach the other players, cannot be opened");
+  EXPECT_THAT(host.Output(), Not(HasSubstr("screen: lobby")));
+  host.Click("OK");
+  holder.reset();
+  host.Click("Host a game");
+  host.WaitForScreen("lobby");
+}
+
+// The host has its race port when it opens the game, and has lost it by the time of the race.
+TEST_F(Loopback, AGuestThatHearsNothingFromTheRacePortMayLeave) {
+  BeginHosting();
+  guest.Begin({"-join", "127.0.0.1", "-login", "Bert", "-password", "secret"}, launcher);
+  guest.Click("Ready");
+  TakeRacePort();
+  host.Click("Start");
+  AllPress(both, "Ride", "race");
+  guest.WaitForText("No answer comes from the host's race port, UDP 3033.");
+  EXPECT_THAT(guest.Output(), Not(HasSubstr("Successfull handshake")));
+  guest.Click("Yes");
+  guest.WaitForScreen("network");
+  host.WaitForText("Bert has left the game");
+  host.WaitForScreen("results");
 }
 
 TEST_F(Loopback, TheHostBelievesNothingThatAnIntruderTellsIt) {
