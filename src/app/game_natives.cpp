@@ -35,6 +35,8 @@ void GameNatives::BindApplicationNatives(const NativeBinder& natives) {
   natives.Bind("QuitGame", [this] { app_.StateQueue().PostQuit(); });
   natives.Bind("ProgressLoop", app_, &GameApp::MenuFrame);
   natives.Bind("SetLanguage", OnServer(app_, &GameServer::SetLanguage));
+  natives.Bind("InChosenLanguage",
+               [this](const std::string& text) { return app_.Server().Joins().InChosenLanguage(text); });
   natives.Bind("TakeScreenshot", [this] {
     const ScreenshotRecord file{FormatText("%s%d%s", "Screenshot", screenshotCount_++, ".tga")};
     app_.Renderer().SendCommand(DisplayCommand::SaveScreenshot, &file);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/common_rules.h"
 #include "game/financial_analysis.h"
 #include "game/game_server.h"
@@ -83,8 +85,9 @@ void ReportOutsideHelp(GameServer& server, StaffType type) {
   const GameJoins& db = server.Joins();
   const InformationTable& informations = db.informations;
   const std::string name = db.Text(db.staffTypes.name[CodeOf(type)]);
-  if (Where(Where(informations.All(), informations.text, FormattedText::OutsideHelpHired), informations.name, name)
-          .empty()) {
+  // He may have said it before the player chose another language.
+  const auto isToldOf = [&](int information) { return db.InChosenLanguage(informations.name[information]) == name; };
+  if (std::ranges::none_of(Where(informations.All(), informations.text, FormattedText::OutsideHelpHired), isToldOf)) {
     InformOfName(server, InformationType::Staff, FormattedText::OutsideHelpHired, name);
   }
 }

@@ -1,5 +1,6 @@
 #include "schema/game_joins.h"
 
+#include "database/database.h"
 #include "schema/working_view.h"
 
 using enum QueryOperator;
@@ -61,6 +62,21 @@ std::string GameJoins::Text(FormattedText id) const { return LocalDatabaseText("
 std::string GameJoins::LocalDatabaseText(std::string_view table, int key) const {
   if (!localDatabase_) return {};
   return localDatabase_.Get()->GetStringData(std::string(table) + language_, RowRefMode::Key, key);
+}
+
+std::string GameJoins::InChosenLanguage(const std::string& text) const {
+  const Table* texts = localDatabase_ && !text.empty() ? localDatabase_.Get()->FindTable("Local_Strings") : nullptr;
+  const Column* chosen = texts ? texts->GetColumnByName(language_) : nullptr;
+  if (!chosen) return text;
+  // The chosen language first, since another may use the same words for a different text.
+  std::vector<const Column*> languages = {chosen};
+  for (int column = 1; column < texts->GetNumColumns(); ++column) languages.push_back(texts->GetColumn(column));
+  for (const Column* language : languages) {
+    for (int row = 0; row < texts->GetNumRows(); ++row) {
+      if (language->GetString(row) == text) return chosen->GetString(row);
+    }
+  }
+  return text;
 }
 
 std::optional<int> GameJoins::LanguageKey() const {

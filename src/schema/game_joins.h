@@ -34,6 +34,10 @@ class GameJoins {
   // Empty without "Local DB".
   std::string Text(LocalText id) const;
   std::string Text(FormattedText id) const;
+  // The rules write some plain texts into the game's tables as they read in the language of that moment, so an ad
+  // made before the player changed the language holds them. This gives such a text in the language now chosen, and
+  // anything else, such as a name, as it is.
+  std::string InChosenLanguage(const std::string& text) const;
   // Options.fkIDLanguage of "Local DB".
   std::optional<int> LanguageKey() const;
 

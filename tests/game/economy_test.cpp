@@ -59,6 +59,10 @@ TEST_F(Economy, AWeeksBudget) {
   EXPECT_EQ(players.analysis[kCareerPlayer], LocalText::ThinReserve);
   EXPECT_THAT(players.buildingAdvice[kCareerPlayer], AllOf(HasSubstr(": "), testing::Not(HasSubstr("$"))));
   EXPECT_THAT(Informations(FormattedText::OutsideHelpHired), SizeIs(3));
+  // The manager has told of them in English, and says it again in no other language.
+  server.SetLanguage("French");
+  server.UpdateBudget(kCareerPlayer);
+  EXPECT_THAT(Informations(FormattedText::OutsideHelpHired), SizeIs(3));
   EXPECT_EQ(server.GetFreeBoxPlaces(), 0);
 
   Build(BuildingType::FeedStore);
@@ -232,6 +236,25 @@ TEST_F(Economy, EachKindOfAdIsAnsweredOnceOrWithdrawn) {
   EXPECT_EQ(horses.Count(), 10 + 1);
   EXPECT_EQ(db.staff.Count(), staffBefore + 1 + countAds(AdType::Applicant));
   EXPECT_THAT(db.FilterHorses({.saleType = SaleType::Private}), SizeIs(countAds(AdType::HorseForSale)));
+}
+
+// An ad keeps its pieces as they read when it was made, and a player may change the language after.
+TEST_F(Economy, TheTextsThatAnAdKeepsReadInTheLanguageChosenSince) {
+  const std::string opening = db.Text(LocalText::FirstSaleOpening);
+  const std::string trotter = db.Text(LocalText::TrotHorse);
+  server.SetLanguage("French");
+  const struct {
+    std::string kept, shown;
+  } kCases[] = {{opening, db.Text(LocalText::FirstSaleOpening)},
+                {trotter, "trotteur"},
+                {"trotteur", "trotteur"},
+                {"National", "National"},
+                {"Dawndance Spirit", "Dawndance Spirit"},
+                {"", ""}};
+  for (const auto& [kept, shown] : kCases) EXPECT_EQ(db.InChosenLanguage(kept), shown) << kept;
+  EXPECT_NE(db.Text(LocalText::FirstSaleOpening), opening);
+  server.SetLanguage("German");
+  EXPECT_EQ(db.InChosenLanguage("trotteur"), "Traber");
 }
 
 TEST(Auction, BidSteps) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "database/database.h"
 #include "tests/play/career_steps.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Wording {
   std::string language;
@@ -258,6 +261,55 @@ TEST(HorseSheet, GivesTheAgeInTheWordsOfTheLanguage) {
     player.PressKey("Escape");
     player.WaitForScreen("horses");
   }
+  EXPECT_THAT(player.Complaints(), IsEmpty());
+}
+
+// The name that a new career proposes for the stable is in the player's language too.
+TEST(NewCareer, ProposesAStableNameInTheLanguage) {
+  const struct {
+    std::string language, newCareer, stable;
+  } kWordings[] = {{"French", "Nouvelle carri\u00e8re", "\u00c9curie Brevanor"},
+                   {"German", "Neue Karriere", "Rennstall Brevanor"},
+                   {"Dutch", "Nieuwe carri\u00e8re", "Stal Brevanor"}};
+  for (const auto& [language, newCareer, stable] : kWordings) {
+    Player player({640, 480}, language);
+    player.Begin();
+    player.Click(newCareer);
+    EXPECT_THAT(player.Look().AllText(), AllOf(HasSubstr(stable), Not(HasSubstr("Stables")))) << language;
+  }
+}
+
+// The week's ads were made before the player chose French, yet no piece of them is left in English.
+TEST(Ads, ReadInTheLanguageChosenAfterTheyWereMade) {
+  // The breeds, the levels and the pieces of ads.
+  const std::pair<int, int> kRanges[] = {{233, 234}, {2401, 2405}, {1455, 1495}};
+  Player player({800, 600});
+  BeginCareer(player);
+  Database local;
+  ASSERT_EQ(local.Load(player.Path("Database/Local.zdb")), FileStatus::Ok);
+  std::vector<std::string> english;
+  for (const auto& [first, last] : kRanges) {
+    for (int id = first; id <= last; ++id) {
+      const std::string text = local.GetStringData("Local_Strings.English", RowRefMode::Key, id);
+      if (text != "" && text != local.GetStringData("Local_Strings.French", RowRefMode::Key, id)) {
+        english.push_back(text);
+      }
+    }
+  }
+  ASSERT_GT(english.size(), 20u);
+
+  player.Click("Menu");
+  player.Click("Options");
+  player.Click("Language", 0.05f);
+  player.Click("Language", 0.05f);
+  player.PressKey("Escape Escape");
+  player.PressKey("F4");
+  player.WaitForScreen("ads");
+  std::string shown = player.Look().AllText();
+  player.Click("notices");
+  shown += player.Look().AllText();
+  EXPECT_THAT(shown, HasSubstr("Prix"));
+  for (const std::string& text : english) EXPECT_THAT(shown, Not(HasSubstr(text)));
   EXPECT_THAT(player.Complaints(), IsEmpty());
 }
 

@@ -162,6 +162,68 @@ TEST_F(Management, LeavingAsksOnlyAfterPlayAndTheSavesSayWhenAsTheCareerDoes) {
   player.WaitForText("since your last save will be lost");
 }
 
+// The autosave is one file in every language, named in the language in use. Older versions named it in the language of
+// the moment, and such a file is still the autosave: it is listed under today's name, loads, and is replaced.
+TEST_F(Management, ThereIsOneAutosaveWhateverTheLanguage) {
+  BeginCareer(player);
+  player.PressKey("alt+F4");
+  EXPECT_EQ(player.WaitForExit(), 0);
+  std::filesystem::rename(player.Path("Saves/Autosave.zdb"), player.Path("Saves/Sauvegarde auto.zdb"));
+
+  player.Begin();
+  player.Click("Load career");
+  EXPECT_THAT(Shown(), AllOf(HasSubstr("Autosave"), Not(HasSubstr("Sauvegarde"))));
+  player.PressKey("Escape");
+  LoadCareer(player, "Autosave");
+  EndWeek(player);
+  player.Click("Menu");
+  player.Click("Options");
+  player.Click("Language", 0.05f);
+  player.PressKey("Escape Escape");
+  player.PressKey("alt+F4");
+  EXPECT_EQ(player.WaitForExit(), 0);
+  EXPECT_THAT(SaveFiles(), ElementsAre("Autosave.zdb"));
+  EXPECT_EQ(TestGame(player.Path("Saves/Autosave.zdb")).db.info.week.Get(), 1);
+  std::filesystem::copy(player.Path("Saves/Autosave.zdb"), player.Path("Saves/Automatisch.zdb"));
+
+  // In French, which writes the months in small letters within a date.
+  player.Begin();
+  player.Click("Optionen");
+  player.Click("Language", 0.05f);
+  player.PressKey("Escape");
+  player.Click("Charger");
+  const std::string listed = Shown();
+  EXPECT_THAT(listed, AllOf(HasSubstr("Sauvegarde auto"), HasSubstr("Ann\u00e9e 1, janvier, semaine 2"),
+                            Not(HasSubstr("Autosave")), Not(HasSubstr("Automatisch"))));
+  EXPECT_EQ(listed.find("Sauvegarde auto"), listed.rfind("Sauvegarde auto"));
+}
+
+// Replacing a save is saving, and a look at the menu, the options or the saves afterwards changes nothing, so
+// quitting then asks nothing.
+TEST_F(Management, NothingIsUnsavedAfterASaveThatReplacesAnother) {
+  BeginCareer(player);
+  SaveCareer(player, "Twice");
+  EndWeek(player);
+  player.Click("Save career");
+  player.Fill("save name", "Twice");
+  player.PressKey("Return");
+  player.WaitForText("Replace it?");
+  player.Click("Yes");
+  player.WaitForScreen("home");
+  EXPECT_EQ(TestGame(player.Path("Saves/Twice.zdb")).db.info.week.Get(), 1);
+  player.Click("Save career");
+  player.Click("Cancel");
+  player.Click("Menu");
+  player.Click("Back to the stable");
+  player.Click("Menu");
+  player.Click("Options");
+  player.PressKey("Escape Escape");
+  player.WaitForScreen("home");
+  player.Click("Menu");
+  player.Click("Quit");
+  EXPECT_EQ(player.WaitForExit(), 0);
+}
+
 // The first week puts the stables, horses and jockeys into their rankings all at once, each climb under its own.
 TEST_F(Management, TheNewsSaysInWhichRankingAClimbIs) {
   BeginCareer(player);

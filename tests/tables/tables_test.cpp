@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -196,6 +197,42 @@ TEST(GameContent, HasEveryTextThatTheRulesNameInEveryLanguage) {
       EXPECT_NE(local.GetStringData(prefix + language, RowRefMode::Key, id), "") << prefix << language << ' ' << id;
     }
   }
+}
+
+// British English stands in for a missing translation, so a text added without one would show in English in a game
+// in another language. American English gives only what differs.
+TEST(GameContent, TranslatesEveryTextIntoEveryLanguage) {
+  const TextCatalog catalog(SourcePath("content/texts"));
+  ASSERT_GT(catalog.Texts().size(), 500u);
+  for (const TextCatalog::Text& text : catalog.Texts()) {
+    if (text.kind == TextCatalog::Kind::ProperName) continue;
+    for (const char* language : {"French", "German", "Dutch"}) {
+      EXPECT_TRUE(text.translations.contains(language)) << text.name << " in " << language;
+    }
+  }
+}
+
+// Whatever a script shows comes from the texts, so that it follows the language. A literal that reads like the start of
+// a sentence would be shown as it is, in English; the log alone may have them.
+TEST(GameContent, ScriptsComposeNoSentencesOfTheirOwn) {
+  const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+  const std::regex sentence(R"([A-Za-z]{2,} [A-Za-z]{2,}.*[.:!?]\s*$)");
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SourcePath("content/scripts"))) {
+    if (entry.path().extension() != ".znd") continue;
+    ++files;
+    std::ifstream source(entry.path());
+    int number = 0;
+    for (std::string line; std::getline(source, line);) {
+      ++number;
+      if (line.find("println(") != std::string::npos || line.find_first_not_of(' ') == line.find("//")) continue;
+      for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match) {
+        EXPECT_FALSE(std::regex_search((*match)[1].str(), sentence))
+            << entry.path().string() << ':' << number << " " << (*match)[0];
+      }
+    }
+  }
+  EXPECT_GT(files, 50);
 }
 
 }  // namespace
