@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "game/breeding.h"
 #include "game/common_rules.h"
 #include "game/financial_analysis.h"
 #include "game/game_server.h"
@@ -58,10 +59,12 @@ std::optional<BuildingType> FacilityFor(Activity activity) {
 
 // A facility that the stable lacks is hired, for what its first level costs to keep. A horse too young to be trained
 // costs nothing, whatever trainer its plan names: its week has no work, and its plan cannot be changed yet.
-Money WeeklyTrainingCost(GameServer& server, int horse, Activity activity) {
+Money WeeklyTrainingCost(GameServer& server, int horse, Activity activity, bool beforeTheWeek) {
   constexpr int kOutsideTrainerFee = 475;
   GameJoins& db = server.Joins();
-  if (db.horses.age[horse] < kFirstTrainingAge) return 0;
+  // The year's end makes every horse a year older once it has had its week.
+  const bool agedSinceItsWeek = !beforeTheWeek && db.info.week.Get() == kWeeksPerYear - 1;
+  if (db.horses.age[horse] - agedSinceItsWeek < kFirstTrainingAge) return 0;
   if (HorsePlan(db, horse).Trainer() == TrainerType::Outside) return kOutsideTrainerFee;
 
   const std::optional<BuildingType> facility = FacilityFor(activity);
@@ -74,12 +77,22 @@ Money WeeklyTrainingCost(GameServer& server, int horse, Activity activity) {
 // may add the rest.
 Money WeeklyTrainingCost(GameServer& server, int horse, bool beforeTheWeek) {
   GameJoins& db = server.Joins();
-  if (!beforeTheWeek) return WeeklyTrainingCost(server, horse, HorsePlan(db, horse).ThisWeek());
+  if (!beforeTheWeek) return WeeklyTrainingCost(server, horse, HorsePlan(db, horse).ThisWeek(), false);
   Money least = std::numeric_limits<Money>::max();
   for (const Activity activity : PlannedActivities(db, horse)) {
-    least = std::min(least, WeeklyTrainingCost(server, horse, activity));
+    least = std::min(least, WeeklyTrainingCost(server, horse, activity, true));
   }
   return least;
+}
+
+// A foal due this week is born before the week is charged, and is fed from then on.
+Money FoalsDue(const GameJoins& db) {
+  const HorseTable& horses = db.horses;
+  Money due = 0;
+  for (const int foal : Where(horses.All(), horses.age, kUnbornAge)) {
+    due += horses.weeksSinceBirthday[foal] + 1 == kBirthWeek;
+  }
+  return due;
 }
 
 // The first week of an illness or an injury clears the bill, which was paid in the week that it struck.
@@ -146,7 +159,8 @@ Money BookExpenses(GameServer& server, int player, Money visitFees, bool beforeT
     care += MedicalBill(db, horse, beforeTheWeek);
     training += WeeklyTrainingCost(server, horse, beforeTheWeek);
   }
-  book(players.feedCosts, WeeklyFeedCost(server, horses.size()));
+  const bool foalsAreBorn = beforeTheWeek && player == kCareerPlayer;
+  book(players.feedCosts, WeeklyFeedCost(server, horses.size() + (foalsAreBorn ? FoalsDue(db) : 0)));
   book(players.careCosts, care);
   book(players.trainingCosts, training);
 

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "game/breeding.h"
 #include "tests/game/rules_fixture.h"
 
 namespace {
@@ -104,6 +105,19 @@ const Situation kSituations[] = {
        const int boarder = f.AddHorse(kPlayerStable);
        f.db.horses.boardingWeeks.Set(boarder, 1);
        f.db.horses.boardingFee.Set(boarder, 250);
+       f.AddOwnHorse(TrainerType::Outside);
+     }},
+    {"AFoalBornInTheTurn",
+     [](Forecast& f) {
+       const int foal = f.AddHorse();
+       f.db.horses.age.Set(foal, kUnbornAge);
+       f.db.horses.dam.Set(foal, f.AddOwnHorse(TrainerType::Outside));
+       f.db.horses.weeksSinceBirthday.Set(foal, kBirthWeek - 1);
+     }},
+    {"AYearlingAtTheYearsEnd",
+     [](Forecast& f) {
+       f.db.info.week.Set(kWeeksPerYear - 1);
+       f.db.horses.age.Set(f.AddOwnHorse(TrainerType::Outside), 1);
        f.AddOwnHorse(TrainerType::Outside);
      }},
     {"ATrainerWhoDrawsTheWork",
