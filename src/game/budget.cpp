@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <limits>
 
+#include "game/breeding.h"
 #include "game/common_rules.h"
 #include "game/financial_analysis.h"
 #include "game/game_server.h"
@@ -29,10 +31,11 @@ Money WeeklyLoanPayment(const GameJoins& db, int player) {
   return db.players.loanWeeksLeft[player] != 0 ? db.loans.weeklyPayment[loan] : 0;
 }
 
-Money WeeklyBoardingIncome(GameJoins& db, int stable) {
+// A boarder leaves in the turn that ends its last week, before the week is paid.
+Money WeeklyBoardingIncome(GameJoins& db, int stable, bool beforeTheWeek) {
   Money sum = 0;
   for (const int horse : db.FilterHorses({.stable = stable, .boarding = Boarding::Only})) {
-    sum += db.horses.boardingFee[horse];
+    if (!beforeTheWeek || db.horses.boardingWeeks[horse] > 1) sum += db.horses.boardingFee[horse];
   }
   return sum;
 }
@@ -57,17 +60,47 @@ std::optional<BuildingType> FacilityFor(Activity activity) {
 
 // A facility that the stable lacks is hired, for what its first level costs to keep. A horse too young to be trained
 // costs nothing, whatever trainer its plan names: its week has no work, and its plan cannot be changed yet.
-Money WeeklyTrainingCost(GameServer& server, int horse) {
+Money WeeklyTrainingCost(GameServer& server, int horse, Activity activity, bool beforeTheWeek) {
   constexpr int kOutsideTrainerFee = 475;
   GameJoins& db = server.Joins();
-  if (db.horses.age[horse] < kFirstTrainingAge) return 0;
-  const HorsePlan plan(db, horse);
-  if (plan.Trainer() == TrainerType::Outside) return kOutsideTrainerFee;
+  // The year's end makes every horse a year older once it has had its week.
+  const bool agedSinceItsWeek = !beforeTheWeek && db.info.week.Get() == kWeeksPerYear - 1;
+  if (db.horses.age[horse] - agedSinceItsWeek < kFirstTrainingAge) return 0;
+  if (HorsePlan(db, horse).Trainer() == TrainerType::Outside) return kOutsideTrainerFee;
 
-  const std::optional<BuildingType> facility = FacilityFor(plan.ThisWeek());
+  const std::optional<BuildingType> facility = FacilityFor(activity);
   if (!facility || server.FindBuildingOfType(*facility)) return 0;
   const Keys levels = Where(db.buildings.All(), db.buildings.type, *facility);
   return levels.empty() ? 0 : db.buildings.upkeep[levels.front()];
+}
+
+// Before the week, the work that the trainer will draw is not known: the least that it can cost is counted, and chance
+// may add the rest.
+Money WeeklyTrainingCost(GameServer& server, int horse, bool beforeTheWeek) {
+  GameJoins& db = server.Joins();
+  if (!beforeTheWeek) return WeeklyTrainingCost(server, horse, HorsePlan(db, horse).ThisWeek(), false);
+  Money least = std::numeric_limits<Money>::max();
+  for (const Activity activity : PlannedActivities(db, horse)) {
+    least = std::min(least, WeeklyTrainingCost(server, horse, activity, true));
+  }
+  return least;
+}
+
+// A foal due this week is born before the week is charged, and is fed from then on.
+Money FoalsDue(const GameJoins& db) {
+  const HorseTable& horses = db.horses;
+  Money due = 0;
+  for (const int foal : Where(horses.All(), horses.age, kUnbornAge)) {
+    due += horses.weeksSinceBirthday[foal] + 1 == kBirthWeek;
+  }
+  return due;
+}
+
+// The first week of an illness or an injury clears the bill, which was paid in the week that it struck.
+Money MedicalBill(GameJoins& db, int horse, bool beforeTheWeek) {
+  const Activity activity = HorsePlan(db, horse).ThisWeek();
+  const bool paid = beforeTheWeek && (activity == Activity::Ill || activity == Activity::Injured);
+  return paid ? 0 : db.horses.medicalCosts[horse];
 }
 
 // Dismissal costs two more weeks' pay, unless the stable is in debt.
@@ -108,7 +141,7 @@ Money WeeklyOutsideHelp(GameServer& server) {
 }
 
 // Writes each line of the week's running costs, and returns their sum.
-Money BookExpenses(GameServer& server, int player, Money visitFees) {
+Money BookExpenses(GameServer& server, int player, Money visitFees, bool beforeTheWeek) {
   GameJoins& db = server.Joins();
   const PlayerTable& players = db.players;
   Money total = WeeklyLoanPayment(db, player);
@@ -125,10 +158,11 @@ Money BookExpenses(GameServer& server, int player, Money visitFees) {
   Money care = visitFees;
   Money training = 0;
   for (const int horse : horses) {
-    care += db.horses.medicalCosts[horse];
-    training += WeeklyTrainingCost(server, horse);
+    care += MedicalBill(db, horse, beforeTheWeek);
+    training += WeeklyTrainingCost(server, horse, beforeTheWeek);
   }
-  book(players.feedCosts, WeeklyFeedCost(server, horses.size()));
+  const bool foalsAreBorn = beforeTheWeek && player == kCareerPlayer;
+  book(players.feedCosts, WeeklyFeedCost(server, horses.size() + (foalsAreBorn ? FoalsDue(db) : 0)));
   book(players.careCosts, care);
   book(players.trainingCosts, training);
 
@@ -156,13 +190,13 @@ void GameServer::ClearBudget() {
   }
 }
 
-void GameServer::UpdateBudget(int player) { DrawUpBudget(player, FeesOfVisitsDue(db_, player)); }
+void GameServer::UpdateBudget(int player) { DrawUpBudget(player, FeesOfVisitsDue(db_, player, true), true); }
 
-void GameServer::DrawUpBudget(int player, int64_t visitFees) {
+void GameServer::DrawUpBudget(int player, int64_t visitFees, bool beforeTheWeek) {
   const PlayerTable& players = db_.players;
   if (!players.Has(player)) return;
-  const Money expenses = BookExpenses(*this, player, visitFees);
-  const Money boarding = WeeklyBoardingIncome(db_, players.stable[player]);
+  const Money expenses = BookExpenses(*this, player, visitFees, beforeTheWeek);
+  const Money boarding = WeeklyBoardingIncome(db_, players.stable[player], beforeTheWeek);
   const Money treasury = players.treasury[player];
   players.boardingIncome.Set(player, SaturateToInt(boarding));
   players.weekResult.Set(player, SaturateToInt(boarding - expenses));

@@ -150,9 +150,11 @@ class GameServer final : public RaceGame {
   // budget.cpp
   void MoveMoney(int amount, const Field<int>* budgetLine, int player);
   void ClearBudget();
+  // Forecasts the week's accounts: what the end of the week will charge, but for what chance adds then.
   void UpdateBudget(int player);
-  // The same with the fees of the week's farriers, osteopaths and vets given, for when they have already come.
-  void DrawUpBudget(int player, int64_t visitFees);
+  // The week's accounts with the fees of the week's farriers, osteopaths and vets given. Before the week, it looks
+  // ahead to what the weekly plan and the horses' week will settle before the week is charged.
+  void DrawUpBudget(int player, int64_t visitFees, bool beforeTheWeek = false);
 
   // buildings.cpp
   // 0 when nothing can be built.

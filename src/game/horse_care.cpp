@@ -198,21 +198,26 @@ int CountWeeksInARow(const PlanningTable& planning, const HorsePlan& plan) {
 
 }  // namespace
 
-void LetHeadLadPrepareHorses(GameServer& server) {
+std::optional<HeadLadsBookings> HeadLadBookings(GameJoins& db, int horse, Activity activity) {
   constexpr int kBestGrade = 3;
-  GameJoins& db = server.Joins();
-  const HorseTable& horses = db.horses;
   const int headLad = FindStaffMember(db, StaffType::HeadLad);
-  if (headLad == 0) return;
-
+  if (headLad == 0) return std::nullopt;
   const int grade = std::clamp(RoundToInt(db.staff.baseCapacity[headLad]), 0, kBestGrade);
   const bool farrierWeek = db.info.week.Get() % (kBestGrade + 1 - grade) == 0;
+  const bool works = activity != Activity::Rest && activity < Activity::Ill;
+  return HeadLadsBookings{.farrier = farrierWeek && works && db.horses.hoofQuality[horse] == 0,
+                          .osteopath = StrainRatio(db.horses, horse) >= 1 - 0.1 * grade};
+}
+
+void LetHeadLadPrepareHorses(GameServer& server) {
+  GameJoins& db = server.Joins();
+  const HorseTable& horses = db.horses;
+  if (FindStaffMember(db, StaffType::HeadLad) == 0) return;
   for (const int horse : db.FilterHorses(kOwnHorses)) {
-    const Activity activity = HorsePlan(db, horse).ThisWeek();
-    const bool works = activity != Activity::Rest && activity < Activity::Ill;
-    if (farrierWeek && works && horses.hoofQuality[horse] == 0) horses.farrierCalled.Set(horse, true);
+    const HeadLadsBookings bookings = HeadLadBookings(db, horse, HorsePlan(db, horse).ThisWeek()).value();
+    if (bookings.farrier) horses.farrierCalled.Set(horse, true);
     horses.vetCalled.Set(horse, true);
-    if (StrainRatio(horses, horse) >= 1 - 0.1 * grade) horses.osteopathCalled.Set(horse, true);
+    if (bookings.osteopath) horses.osteopathCalled.Set(horse, true);
     FitKnownEquipment(horses, horse);
     for (int feed = 0; feed < kFeedCount; ++feed) {
       if (horses.knownRations.Get(horse, feed) != 0) {
@@ -222,14 +227,25 @@ void LetHeadLadPrepareHorses(GameServer& server) {
   }
 }
 
-int64_t FeesOfVisitsDue(GameJoins& db, int player) {
+int64_t FeesOfVisitsDue(GameJoins& db, int player, bool beforeTheWeek) {
   const HorseTable& horses = db.horses;
   const Field<int>& fee = db.outsideStaff.fee;
   int64_t sum = 0;
   for (const int horse : db.FilterHorses({.stable = db.players.stable[player], .ageAbove = kFirstTrainingAge - 1})) {
-    if (horses.farrierCalled[horse]) sum += fee[horses.farrier[horse]];
-    if (IsOsteopathDue(horses, horse)) sum += fee[horses.osteopath[horse]];
-    if (IsVetDue(horses, horse)) sum += fee[horses.vet[horse]];
+    bool farrier = horses.farrierCalled[horse];
+    bool osteopath = horses.osteopathCalled[horse];
+    bool vet = horses.vetCalled[horse];
+    // The trainer draws only among kinds of work, so any of them tells whether the horse works.
+    const std::optional<HeadLadsBookings> bookings =
+        beforeTheWeek ? HeadLadBookings(db, horse, PlannedActivities(db, horse).front()) : std::nullopt;
+    if (bookings) {
+      farrier |= bookings->farrier;
+      osteopath |= bookings->osteopath;
+      vet = true;
+    }
+    if (farrier) sum += fee[horses.farrier[horse]];
+    if (osteopath && horses.weeksUntilOsteopath[horse] == 0) sum += fee[horses.osteopath[horse]];
+    if (vet && horses.weeksUntilVet[horse] == 0) sum += fee[horses.vet[horse]];
   }
   return sum;
 }

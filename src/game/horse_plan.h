@@ -31,3 +31,7 @@ class HorsePlan {
   Keys rows_;
   int offset_;
 };
+
+// This week's activity as the weekly plan will leave it, when that needs no draw; otherwise those among which the
+// trainer will draw, all of them work.
+std::vector<Activity> PlannedActivities(GameJoins& db, int horse);

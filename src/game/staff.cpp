@@ -84,25 +84,40 @@ void LetManagerEncourage(GameServer& server, const Keys& members, int manager, b
   }
 }
 
-// Returns the number of horses that have no lad.
-int ShareOutHorses(GameJoins& db) {
-  int withoutLad = 0;
+// Horses in training at home that have no lad, by who chooses their lad.
+struct HorsesWithoutLad {
+  int owners = 0;
+  int trainers = 0;
+};
+
+HorsesWithoutLad ShareOutHorses(GameJoins& db) {
+  HorsesWithoutLad withoutLad;
   for (const int horse : db.FilterHorses(kOwnHorses)) {
     const HorsePlan plan(db, horse);
     const bool inHouse = plan.Trainer() == TrainerType::OwnTrainer || plan.Trainer() == TrainerType::Owner;
     if (!inHouse || IsOutOfTraining(plan.ThisWeek())) continue;
     const int lad = db.planning.lad[plan.Settings()];
     db.staff.workload.Add(lad, 1);
-    withoutLad += lad == 0;
+    if (lad == 0) ++(plan.Trainer() == TrainerType::Owner ? withoutLad.owners : withoutLad.trainers);
   }
   return withoutLad;
+}
+
+// The weekly plan gives the trainer's horses the lads who have time for them, so only those that no lad can take are
+// left to outside help. Once the plan has run, every lad who could take one has.
+int HorsesLeftWithoutLad(const StaffTable& staff, const Keys& members, const HorsesWithoutLad& withoutLad) {
+  int places = 0;
+  for (const int lad : Where(members, staff.type, StaffType::Lad)) {
+    places += static_cast<int>(std::max(0.0f, std::floor(staff.spareCapacity[lad])));
+  }
+  return withoutLad.owners + std::max(0, withoutLad.trainers - places);
 }
 
 void ShareOutWork(GameServer& server, const Keys& members) {
   GameJoins& db = server.Joins();
   const StaffTable& staff = db.staff;
   for (const int member : members) staff.workload.Set(member, 0);
-  db.players.horsesWithoutLad.Set(kCareerPlayer, ShareOutHorses(db));
+  const HorsesWithoutLad withoutLad = ShareOutHorses(db);
 
   double paperwork = members.size() - Where(members, staff.type, StaffType::Secretary).size();
   double upkeep = db.players.upkeepCosts[kCareerPlayer];
@@ -126,6 +141,7 @@ void ShareOutWork(GameServer& server, const Keys& members) {
     }
     staff.spareCapacity.Set(member, staff.capacity[member] - staff.workload[member]);
   }
+  db.players.horsesWithoutLad.Set(kCareerPlayer, HorsesLeftWithoutLad(staff, members, withoutLad));
   db.players.paperworkLeft.Set(kCareerPlayer, RoundToInt(paperwork));
   db.players.upkeepLeft.Set(kCareerPlayer, RoundToInt(upkeep));
 }

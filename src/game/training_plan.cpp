@@ -44,31 +44,40 @@ bool RacesSoon(const GameJoins& db, int horse) {
                      [&](int entry) { return WeeksUntil(db, db.agenda.event[entry]) <= db.agenda.restWeeks[entry]; });
 }
 
-// A recovery, once begun, goes on until it is complete.
-bool KeepsRecovering(const Field<bool>& recovering, int settings, bool needed, bool complete) {
-  const bool goesOn = recovering[settings] ? !complete : needed;
-  recovering.Set(settings, goesOn);
-  return goesOn;
-}
-
-std::optional<Activity> ChooseRecovery(const GameJoins& db, int horse, int settings) {
+// A recovery, once begun, goes on until it is complete. Only the plan itself records it.
+std::optional<Activity> ChooseRecovery(const GameJoins& db, int horse, int settings, bool record) {
+  const auto goesOn = [&](const Field<bool>& recovering, bool needed, bool complete) {
+    const bool goes = recovering[settings] ? !complete : needed;
+    if (record) recovering.Set(settings, goes);
+    return goes;
+  };
   const float strain = db.horses.strain[horse];
   const float form = db.horses.form[horse];
   const bool overstrained = strain > 0.9 * db.horses.resistance[horse];
   const bool outOfForm = form < 75;
-  if (KeepsRecovering(db.planning.recoveringFromStrain, settings, overstrained, strain < 2)) return Activity::Rest;
-  if (KeepsRecovering(db.planning.recoveringForm, settings, outOfForm, form > 90)) return Activity::ReturnToForm;
+  if (goesOn(db.planning.recoveringFromStrain, overstrained, strain < 2)) return Activity::Rest;
+  if (goesOn(db.planning.recoveringForm, outOfForm, form > 90)) return Activity::ReturnToForm;
   return std::nullopt;
+}
+
+// What the trainer does without a draw: he readies a horse for its race, and rests a strained or stale one.
+std::optional<Activity> ChooseWithoutDraw(const GameJoins& db, int horse, int settings, bool record) {
+  if (RacesSoon(db, horse)) return Activity::ReturnToForm;
+  return ChooseRecovery(db, horse, settings, record);
+}
+
+std::vector<std::pair<Activity, int>> TrainersWeights(const PlanningTable& planning, int settings) {
+  return {{Activity::EnduranceCanter, planning.enduranceWeight[settings]},
+          {Activity::SpeedCanter, planning.speedWeight[settings]},
+          {Activity::AccelerationCanter, planning.accelerationWeight[settings]},
+          {Activity::Lesson, planning.lessonWeight[settings]},
+          {Activity::TechniqueWork, planning.techniqueWeight[settings]},
+          {Activity::BehaviourWork, planning.behaviourWeight[settings]}};
 }
 
 // Nothing when all of the trainer's weights are zero.
 std::optional<Activity> DrawWeightedActivity(const PlanningTable& planning, int settings) {
-  const std::pair<Activity, int> weights[] = {{Activity::EnduranceCanter, planning.enduranceWeight[settings]},
-                                              {Activity::SpeedCanter, planning.speedWeight[settings]},
-                                              {Activity::AccelerationCanter, planning.accelerationWeight[settings]},
-                                              {Activity::Lesson, planning.lessonWeight[settings]},
-                                              {Activity::TechniqueWork, planning.techniqueWeight[settings]},
-                                              {Activity::BehaviourWork, planning.behaviourWeight[settings]}};
+  const std::vector<std::pair<Activity, int>> weights = TrainersWeights(planning, settings);
   int64_t total = 0;
   for (const auto& [activity, weight] : weights) total += weight;
   int64_t draw = RandBelow(SaturateToInt(total));
@@ -114,9 +123,7 @@ void PlanWeekOf(GameServer& server, int horse) {
   }
   if (IsOutOfTraining(plan.ThisWeek())) return;
   // Getting ready for a race keeps a lad busy like any other work in the yard.
-  std::optional<Activity> activity;
-  if (RacesSoon(db, horse)) activity = Activity::ReturnToForm;
-  if (!activity) activity = ChooseRecovery(db, horse, settings);
+  std::optional<Activity> activity = ChooseWithoutDraw(db, horse, settings, true);
   if (!activity) {
     activity = trainer == TrainerType::Outside ? server.ChooseActivity(horse, db.planning.outsideStyle[settings])
                                                : DrawWeightedActivity(db.planning, settings);
@@ -165,6 +172,23 @@ void GameServer::PlanStaffTraining() {
   for (const int horse : SortedBy(db_.FilterHorses(kOwnHorses), db_.horses.seasonGains, SortOrder::Descending)) {
     PlanWeekOf(*this, horse);
   }
+}
+
+std::vector<Activity> PlannedActivities(GameJoins& db, int horse) {
+  const HorsePlan plan(db, horse);
+  const int settings = plan.Settings();
+  const TrainerType trainer = plan.Trainer();
+  const bool planned = trainer == TrainerType::Outside || trainer == TrainerType::OwnTrainer;
+  if (!planned || IsOutOfTraining(plan.ThisWeek())) return {plan.ThisWeek()};
+  if (const std::optional<Activity> activity = ChooseWithoutDraw(db, horse, settings, false)) return {*activity};
+
+  // An outside trainer chooses among the same kinds of work as the trainer's weights.
+  std::vector<Activity> drawn;
+  for (const auto& [activity, weight] : TrainersWeights(db.planning, settings)) {
+    if (trainer == TrainerType::Outside || weight > 0) drawn.push_back(activity);
+  }
+  if (drawn.empty()) drawn.push_back(plan.ThisWeek());
+  return drawn;
 }
 
 Activity GameServer::ChooseActivity(int horse, TrainingStyle style) {

@@ -120,7 +120,7 @@ void GameServer::NextWeek() {
 
   // A visit clears its booking, so the fees are counted before the horses have their week.
   std::map<int, int64_t> visitFees;
-  for (const int player : db_.players.All()) visitFees[player] = FeesOfVisitsDue(db_, player);
+  for (const int player : db_.players.All()) visitFees[player] = FeesOfVisitsDue(db_, player, false);
   AdvanceHorses(*this);
   for (const int player : db_.players.All()) RunStable(*this, player, visitFees[player]);
   RetireHorses(*this);

@@ -10,8 +10,10 @@ namespace {
 using testing::AllOf;
 using testing::ContainsRegex;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
@@ -85,6 +87,40 @@ TEST_F(Management, EveryDecisionReachesTheDatabase) {
   // The loan has come in and the paddock, at 70% of its price, has gone out; the rest is one week's running costs.
   EXPECT_NEAR(forecast, 340'000 + 50'000 - 7'000 - 3'500, 3'000);
   EXPECT_EQ(db.players.purchases[kCareerPlayer], 0);
+}
+
+// The trainer gives his horse a lad only at the week's end, but the forecast and the advice already count on it.
+TEST_F(Management, TheForecastIsWhatTheWeeksEndChargesButForChance) {
+  constexpr int kDearestFacility = 90;
+  BeginCareer(player);
+  BuyAdvertisedHorse(player);
+  player.Click("Staff");
+  player.Click("For hire");
+  player.Click("Hire");
+  player.Click("For hire");
+  player.Click("job");
+  player.WaitForText("Plans the work of horses");
+  player.Click("Hire");
+  player.Click("Horses");
+  player.Click("Training");
+  player.Click("Your trainer");
+  player.PressKey("Escape");
+  player.Click("Staff");
+  player.WaitForText("Horses without a lad 0");
+  player.Click("Budget");
+  player.WaitForText("Chance may add a vet's treatment, and facilities for the work that your trainer picks.");
+
+  const int forecast = TestGame(SaveCareer(player, "Before")).db.players.forecast[kCareerPlayer];
+  EndWeek(player);
+  const TestGame after(SaveCareer(player, "After"));
+  const GameJoins& db = after.db;
+  int bills = 0;
+  for (const int information : db.informations.All()) {
+    const FormattedText text = db.informations.text[information];
+    if (text == FormattedText::HorseIll || text == FormattedText::HorseInjured)
+      bills += db.informations.number[information];
+  }
+  EXPECT_THAT(forecast - bills - db.players.treasury[kCareerPlayer], AllOf(Ge(0), Le(kDearestFacility)));
 }
 
 TEST_F(Management, SavesStayInTheirFolderAndFailuresCostNothing) {
