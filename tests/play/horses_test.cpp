@@ -186,6 +186,19 @@ TEST_F(Horses, HomeTellsOfASaleLeftEmptyHandedOrMissed) {
   player.WaitForText("The Spring Sale went ahead without you.");
 }
 
+// The ads of the first week are many; from then on a week's ads are four at most.
+TEST_F(Horses, TheAdsPointToTheSalesWhenTheyOfferFewHorses) {
+  player.Click("Ads");
+  player.WaitFor("horse ads");
+  EXPECT_THAT(player.Look().AllText(), Not(HasSubstr("More horses at the sales")));
+  EndWeek(player);
+  player.Click("Ads");
+  player.Click("horses for sale");
+  player.WaitForText("More horses at the sales");
+  player.Click("See the sales");
+  player.WaitForText("Catalogue: Spring Sale");
+}
+
 TEST_F(Horses, NoticesAreAnsweredOnce) {
   static constexpr int kPaddock = 4;
   AlterCareer(player, [](GameJoins& db) {
