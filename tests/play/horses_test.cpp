@@ -157,7 +157,7 @@ TEST_F(Horses, TheWinningBidIsPaidAndTheSaleIsHeldOnce) {
   const std::string result = player.WaitFor("Sold for").label;
   player.PressKey("Escape");
   player.Click("Yes");
-  player.WaitForText("At the Spring Sale you bought Wanted for €");
+  player.WaitForText("You bought Wanted at the sale for €");
   EXPECT_THAT(player.Look().AllText(), Not(HasSubstr("The sale that you mean to attend is this week.")));
   player.Click("Sales");
   player.WaitForText("The sale is over.");
