@@ -53,11 +53,15 @@ Keys RaceEntriesInAgenda(const GameJoins& db, int horse) {
   return Where(Where(db.agenda.All(), db.agenda.horse, horse), db.agenda.type, EventType::Race);
 }
 
-void CancelRaceEntries(GameJoins& db, int horse, int firstWeekAhead, int lastWeekAhead) {
+Keys CancelRaceEntries(GameJoins& db, int horse, int firstWeekAhead, int lastWeekAhead) {
+  Keys races;
   for (const int entry : RaceEntriesInAgenda(db, horse)) {
     const int weeks = WeeksUntil(db, db.agenda.event[entry]);
-    if (weeks >= firstWeekAhead && weeks <= lastWeekAhead) db.agenda.Delete(entry);
+    if (weeks < firstWeekAhead || weeks > lastWeekAhead) continue;
+    races.push_back(db.agenda.event[entry]);
+    db.agenda.Delete(entry);
   }
+  return races;
 }
 
 int RacecourseOf(const GameJoins& db, int race) { return db.tracks.racecourse[db.calendar.track[race]]; }

@@ -46,7 +46,8 @@ void DeleteHorses(GameJoins& db, const Keys& horses);
 // 0 to 51: an event of a past week is next year's.
 int WeeksUntil(const GameJoins& db, int event);
 Keys RaceEntriesInAgenda(const GameJoins& db, int horse);
-void CancelRaceEntries(GameJoins& db, int horse, int firstWeekAhead = 0, int lastWeekAhead = kWeeksPerYear);
+// Gives the races given up.
+Keys CancelRaceEntries(GameJoins& db, int horse, int firstWeekAhead = 0, int lastWeekAhead = kWeeksPerYear);
 int RacecourseOf(const GameJoins& db, int race);
 
 // The first player's; games without one are held at a default location.

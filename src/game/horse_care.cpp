@@ -183,9 +183,14 @@ void RiskAilment(GameServer& server, int horse, const HorsePlan& plan, int dietF
 
   db.horses.medicalCosts.Set(horse, ailment->costs);
   plan.SetWeeks(1, ailment->weeks, ailment->activity);
-  CancelRaceEntries(db, horse, 0, ailment->weeks);
   const FormattedText text = ailment->activity == Activity::Ill ? FormattedText::HorseIll : FormattedText::HorseInjured;
   db.informations.number.Set(InformOfHorse(server, text, horse), ailment->costs);
+  // The player is told which races the horse is out of, each right after the news of its illness.
+  for (const int race : CancelRaceEntries(db, horse, 0, ailment->weeks)) {
+    const int information = InformOfHorse(server, FormattedText::EntryWithdrawn, horse);
+    db.informations.racecourse.Set(information, RacecourseOf(db, race));
+    db.informations.number.Set(information, race);
+  }
 }
 
 int CountWeeksInARow(const PlanningTable& planning, const HorsePlan& plan) {

@@ -37,6 +37,7 @@ enum class FormattedText {
   FrostClosesCanterTrack = 358,
   RainClosesGallops = 359,
   RainClosesCanterTrack = 360,
+  EntryWithdrawn = 361,  // fkIDCheval; fkIDHippodrome; DataInt1: the race's Planning_Annee key
 
   // News.
   HorsePromoted = 174,  // DataString1: the name

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
+#include <tuple>
 
 #include "core/random.h"
 #include "game/common_rules.h"
@@ -88,8 +90,11 @@ TEST(Career, ANewOneIsReadyToPlay) {
   EXPECT_GT(names.size(), 1400);
 
   std::set<RaceType> types;
+  // A meeting holds the week's races of its course and level, as the calendar lists them.
+  std::map<std::tuple<int, int, int>, std::set<int>> meetingsOfCourse;
   for (const int race : db.FilterCalendar({.type = EventType::Race})) {
     const int group = db.calendar.group[race];
+    meetingsOfCourse[{db.calendar.week[race], RacecourseOf(db, race), group}].insert(db.calendar.meeting[race]);
     types.insert(db.calendar.raceType[race]);
     ASSERT_THAT(db.calendar.purse[race], AllOf(Ge(db.purses.lowest[group]), Le(db.purses.highest[group])));
     ASSERT_LT(db.calendar.minGains[race], db.calendar.maxGains[race]);
@@ -97,6 +102,10 @@ TEST(Career, ANewOneIsReadyToPlay) {
     ASSERT_GE(db.calendar.distance[race], 1000);
   }
   EXPECT_THAT(types, SizeIs(4));
+  for (const auto& [weekCourseAndLevel, meetings] : meetingsOfCourse) {
+    const auto& [week, course, group] = weekCourseAndLevel;
+    EXPECT_THAT(meetings, SizeIs(1)) << "week " << week << ", course " << course << ", level " << group;
+  }
   const double gallopWeeks = db.FilterCalendar({.breed = Breed::Gallop, .group = 1}).size() / 7.0;
   EXPECT_NEAR(gallopWeeks, 0.52 * db.countries.gallopMeetings[1], 1);
 

@@ -194,7 +194,7 @@ TEST_F(Horses, AnInjuryBlocksThePlanAndCancelsTheRacesWithinIt) {
   horses.strain.Set(horse, 60);
   const HorsePlan plan(db, horse);
   plan.SetThisWeek(Activity::InFoal);  // which leaves the strain as it is
-  EnterForRace(horse, 11);
+  const int withinRace = db.agenda.event[EnterForRace(horse, 11)];
   const int later = EnterForRace(horse, 12);
   CareForHorse(server, horse, false);
 
@@ -203,6 +203,13 @@ TEST_F(Horses, AnInjuryBlocksThePlanAndCancelsTheRacesWithinIt) {
   EXPECT_EQ(db.planning.activity[plan.Week(15)], Activity::Injured);
   EXPECT_EQ(db.planning.activity[plan.Week(16)], Activity::Rest);
   EXPECT_THAT(db.agenda.All(), ElementsAre(later));
+  // The message of the injury is followed by one for each race given up.
+  const Keys messages = db.informations.All();
+  ASSERT_THAT(messages, SizeIs(2));
+  EXPECT_EQ(db.informations.text[messages[0]], FormattedText::HorseInjured);
+  EXPECT_EQ(db.informations.text[messages[1]], FormattedText::EntryWithdrawn);
+  EXPECT_EQ(db.informations.horse[messages[1]], horse);
+  EXPECT_EQ(db.informations.number[messages[1]], withinRace);
 }
 
 TEST_F(Horses, AFoalIsBornAfter48WeeksEvenIfItsSireHasRetired) {

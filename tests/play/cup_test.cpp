@@ -40,6 +40,28 @@ TEST(QuickRace, ThreeClicksLeadToTheSaddleAndTheSameHorsesScoreInEveryRace) {
   EXPECT_THAT(player.Complaints(), IsEmpty());
 }
 
+TEST(QuickRace, LeavingAsksOnlyWhileRacesAreToCome) {
+  Player player({640, 480});
+  ShortenCups(player);
+  player.Begin();
+  player.Click("Quick race");
+  player.Click("Start");
+  player.Click("Result only");
+  player.Click("Continue");
+  player.WaitForText("after race 1 of 2");
+  player.Click("Leave");
+  player.WaitForText("Leave the cup? You cannot come back to it.");
+  player.Click("No");
+
+  player.Click("Next race");
+  player.Click("Result only");
+  player.Click("Continue");
+  player.WaitForText("Cup winner");
+  player.Click("Leave");
+  player.WaitForScreen("title");
+  EXPECT_THAT(player.Complaints(), IsEmpty());
+}
+
 TEST(QuickRace, ALockedHorseNeedsItsReward) {
   for (const bool isRewarded : {false, true}) {
     Player player({640, 480});

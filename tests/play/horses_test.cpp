@@ -7,6 +7,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr int kSpringSaleWeek = 10;
@@ -119,10 +120,25 @@ TEST_F(Horses, AreBoughtWithinTheMeansAndTheBoxesAndSoldAgain) {
   EXPECT_THAT(StableHorses(TestGame(SaveCareer(player, "Sold")).db), SizeIs(kBoxes - 1));
 }
 
+int SpringSale(const GameJoins& db) {
+  return Where(Where(db.calendar.All(), db.calendar.type, EventType::Sale), db.calendar.week, kSpringSaleWeek).at(0);
+}
+
+// As the week's turn leaves it.
+void RemindOfSpringSale(GameJoins& db) {
+  db.info.week.Set(kSpringSaleWeek);
+  db.agenda.Delete(Where(db.agenda.All(), db.agenda.event, SpringSale(db)));
+  const int row = db.agenda.Add();
+  db.agenda.type.Set(row, EventType::Sale);
+  db.agenda.event.Set(row, SpringSale(db));
+  db.agenda.week.Set(row, kSpringSaleWeek);
+  db.informations.text.Set(db.informations.Add(), FormattedText::SaleReminder);
+}
+
 TEST_F(Horses, TheWinningBidIsPaidAndTheSaleIsHeldOnce) {
   int prize = 0;
   AlterCareer(player, [&](GameJoins& db) {
-    db.info.week.Set(kSpringSaleWeek);
+    RemindOfSpringSale(db);
     db.players.treasury.Set(kCareerPlayer, 5000000);
     db.bidders.name.Set(db.bidders.Add(), "From the last sale");
     // The others bring money by the lots' mean value, so among worthless foals they cannot bid for the one good horse.
@@ -141,6 +157,8 @@ TEST_F(Horses, TheWinningBidIsPaidAndTheSaleIsHeldOnce) {
   const std::string result = player.WaitFor("Sold for").label;
   player.PressKey("Escape");
   player.Click("Yes");
+  player.WaitForText("You bought Wanted at the sale for €");
+  EXPECT_THAT(player.Look().AllText(), Not(HasSubstr("The sale that you mean to attend is this week.")));
   player.Click("Sales");
   player.WaitForText("The sale is over.");
 
@@ -152,6 +170,33 @@ TEST_F(Horses, TheWinningBidIsPaidAndTheSaleIsHeldOnce) {
   EXPECT_EQ(StableHorses(db), Keys{prize});
   EXPECT_THAT(db.bidders.All(), SizeIs(19));
   EXPECT_THAT(Where(db.horses.All(), db.horses.saleType, SaleType::Auction), IsEmpty());
+}
+
+TEST_F(Horses, HomeTellsOfASaleLeftEmptyHandedOrMissed) {
+  AlterCareer(player, RemindOfSpringSale);
+  player.Click("Go to the sale");
+  player.PressKey("Escape");
+  player.Click("Yes");
+  player.WaitForText("The Spring Sale is over. You bought nothing there.");
+  EXPECT_THAT(player.Look().AllText(), Not(HasSubstr("The sale that you mean to attend is this week.")));
+
+  AlterCareer(player, RemindOfSpringSale);
+  player.Click("End week");
+  player.Click("End week anyway");
+  player.WaitForText("The Spring Sale went ahead without you.");
+}
+
+// The ads of the first week are many; from then on a week's ads are four at most.
+TEST_F(Horses, TheAdsPointToTheSalesWhenTheyOfferFewHorses) {
+  player.Click("Ads");
+  player.WaitFor("horse ads");
+  EXPECT_THAT(player.Look().AllText(), Not(HasSubstr("More horses at the sales")));
+  EndWeek(player);
+  player.Click("Ads");
+  player.Click("horses for sale");
+  player.WaitForText("More horses at the sales");
+  player.Click("See the sales");
+  player.WaitForText("Catalogue: Spring Sale");
 }
 
 TEST_F(Horses, NoticesAreAnsweredOnce) {
