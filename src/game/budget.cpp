@@ -87,11 +87,11 @@ Money WeeklyTrainingCost(GameServer& server, int horse, bool beforeTheWeek) {
 }
 
 // A foal due this week is born before the week is charged, and is fed from then on.
-Money FoalsDue(const GameJoins& db) {
+int FoalsDue(const GameJoins& db) {
   const HorseTable& horses = db.horses;
-  Money due = 0;
+  int due = 0;
   for (const int foal : Where(horses.All(), horses.age, kUnbornAge)) {
-    due += horses.weeksSinceBirthday[foal] + 1 == kBirthWeek;
+    if (horses.weeksSinceBirthday[foal] + 1 == kBirthWeek) ++due;
   }
   return due;
 }
