@@ -173,6 +173,7 @@ void BindRaceNatives(const NativeBinder& natives, TestRace& race) {
   natives.Bind("UpdateChevalInfo", [horse](int index, std::span<VM_CValue, kHorseInfoSize> out) {
     const RaceHorse* runner = horse(index);
     if (!runner) return;
+    // The place is counted from 1, as on the screen; the host counts from 0.
     const std::array values = {VM_CValue(index),
                                VM_CValue(runner->entry.horse),
                                VM_CValue(runner->entry.jockey),
@@ -192,7 +193,7 @@ void BindRaceNatives(const NativeBinder& natives, TestRace& race) {
                                VM_CValue(runner->orders.influence.shelter),
                                VM_CValue(runner->whip.regenerationRate),
                                VM_CValue(runner->whip.reserve),
-                               VM_CValue(runner->standing.rank),
+                               VM_CValue(runner->standing.rank + 1),
                                VM_CValue(0.0f),
                                VM_CValue(0.0f)};
     static_assert(values.size() == kHorseInfoSize);
