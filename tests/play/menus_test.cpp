@@ -83,7 +83,15 @@ TEST_F(Widgets, EveryControlWorksByTheKeyboard) {
   EXPECT_THAT(player.Output(), Not(HasSubstr("opened")));
 }
 
-TEST_F(Widgets, TypingReplacesTheTextOfAFieldThatTheKeysComeTo) {
+TEST_F(Widgets, TypingReplacesTheTextOfAFieldThatGetsTheFocus) {
+  // A click that brings the focus selects the text as the keys do; a click in the focused field places the caret.
+  player.Click("secret");
+  player.Click("name", 0.3f);
+  player.Type("Star");
+  player.Click("name", 0.02f);
+  player.Type("x");
+  EXPECT_THAT(Shown(), HasSubstr(" xStar "));
+
   player.Click("secret");
   player.PressKey("shift+Tab");
   player.Type("Star");
