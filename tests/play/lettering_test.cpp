@@ -232,6 +232,93 @@ TEST(RaceDayLists, GiveTheWidestNamesOddsAndPursesInFull) {
   }
 }
 
+// In every language, the headings of the ads and of the sale's catalogue, with the widest horse's name and breed,
+// are in full in the mode where letters are widest and in the usual one.
+TEST(MarketLists, GiveTheHeadingsNamesAndBreedsInFull) {
+  const std::vector<std::string> kNames = {
+      "Chantebrune Conqu\u00e9rant", "Delphine Montfaucon", "Thoroughbred", "Pur-sang", "Vollblut", "Volbloed"};
+  const struct {
+    int steps;
+    float along;
+    std::string races, enter;
+  } kLanguages[] = {{0, 0, "Races", "Enter a horse"},
+                    {1, 0.05f, "Rennen", "Pferd nennen"},
+                    {2, 0.05f, "Courses", "Engager un cheval"},
+                    {2, 0.95f, "Koersen", "Paard inschrijven"}};
+  for (const int width : {800, 1024}) {
+    for (const auto& [steps, along, races, enter] : kLanguages) {
+      SCOPED_TRACE(std::to_string(width) + " " + std::to_string(steps) + " " + std::to_string(along));
+      Player player({width, width * 3 / 4});
+      BeginCareer(player);
+      AlterCareer(player, [&](GameJoins& db) {
+        for (const int horse : db.horses.All()) {
+          db.horses.name.Set(horse, kNames[0]);
+          db.horses.breed.Set(horse, Breed::Gallop);
+        }
+        // One of the player's, to be entered for a race.
+        const int horse = db.horses.All().back();
+        db.horses.stable.Set(horse, kPlayerStable);
+        db.horses.status.Set(horse, HorseStatus::Active);
+        db.horses.age.Set(horse, 4);
+        for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, kNames[1]);
+      });
+      player.Click("Menu");
+      player.Click("Options");
+      for (int step = 0; step < steps; ++step) player.Click("Language", along);
+      player.PressKey("Escape Escape");
+      player.PressKey("F2");
+      EXPECT_THAT(CutShortIn(player.Look(), "horses", kNames), IsEmpty());
+      player.PressKey("F4");
+      player.WaitForScreen("ads");
+      EXPECT_THAT(CutShortIn(player.Look(), "horse ads", kNames), IsEmpty());
+      player.PressKey("F5");
+      player.WaitForScreen("sales");
+      EXPECT_THAT(CutShortIn(player.Look(), "catalogue", kNames), IsEmpty());
+      player.Click(races);
+      player.Click(enter);
+      EXPECT_THAT(CutShortIn(player.Look(), "jockeys", kNames), IsEmpty());
+      EXPECT_THAT(player.Complaints(), IsEmpty());
+    }
+  }
+}
+
+// The running order of a race being watched names its widest runners in full.
+TEST(RaceStandings, NameTheWidestRunnersInFull) {
+  const std::vector<std::string> kNames = {"Chantebrune Conqu\u00e9rant", "Tendrelande de Minuit"};
+  for (const int width : {800, 1024}) {
+    SCOPED_TRACE(width);
+    Player player({width, width * 3 / 4});
+    BeginCareer(player);
+    AlterCareer(player, [&](GameJoins& db) {
+      for (const int horse : db.horses.All()) db.horses.name.Set(horse, kNames[horse % 2]);
+      const int horse = db.horses.All().back();
+      db.horses.stable.Set(horse, kPlayerStable);
+      db.horses.status.Set(horse, HorseStatus::Active);
+      db.horses.breed.Set(horse, Breed::Gallop);
+      db.horses.age.Set(horse, 4);
+      for (const Field<int>* nothing :
+           {&db.horses.gains, &db.horses.racesRun, &db.horses.weeksIll, &db.horses.weeksInjured}) {
+        nothing->Set(horse, 0);
+      }
+    });
+    player.Click("Races");
+    player.Click("Enter a horse");
+    player.Click("Engage and enter");
+    player.Click("Go to the races");
+    player.Click("Next race");
+    player.WaitForScreen("race card");
+    player.Click("Watch");
+    player.WaitForScreen("race");
+    std::vector<Sight> texts;
+    player.WaitUntil("the running order", [&] {
+      texts = player.Look().texts;
+      return std::ranges::any_of(texts, [&](const Sight& text) { return text.label.starts_with("Tendre"); });
+    });
+    for (const Sight& text : texts) EXPECT_FALSE(IsCutShort(text.label, kNames)) << text.label;
+    EXPECT_THAT(player.Complaints(), IsEmpty());
+  }
+}
+
 // French says one year apart from several.
 TEST(HorseSheet, GivesTheAgeInTheWordsOfTheLanguage) {
   Player player({640, 480});
