@@ -20,6 +20,20 @@ struct Wording {
   std::vector<std::string> words;
 };
 
+// Makes the last horse the player's: a galloper of four, fit, that has run and won nothing. Gives it.
+int TakeTheLastHorse(GameJoins& db) {
+  const int horse = db.horses.All().back();
+  db.horses.stable.Set(horse, kPlayerStable);
+  db.horses.status.Set(horse, HorseStatus::Active);
+  db.horses.breed.Set(horse, Breed::Gallop);
+  db.horses.age.Set(horse, 4);
+  for (const Field<int>* nothing :
+       {&db.horses.gains, &db.horses.racesRun, &db.horses.weeksIll, &db.horses.weeksInjured}) {
+    nothing->Set(horse, 0);
+  }
+  return horse;
+}
+
 bool IsCutShort(const std::string& label, const std::vector<std::string>& words) {
   const std::string ellipsis = "\u2026";
   if (!label.ends_with(ellipsis)) return false;
@@ -115,15 +129,7 @@ TEST(RaceCard, NamesTheRunnersTheirJockeysAndPlacesInFull) {
     Player player({640, 480});
     BeginCareer(player);
     AlterCareer(player, [&](GameJoins& db) {
-      const int horse = db.horses.All().back();
-      db.horses.stable.Set(horse, kPlayerStable);
-      db.horses.status.Set(horse, HorseStatus::Active);
-      db.horses.breed.Set(horse, Breed::Gallop);
-      db.horses.age.Set(horse, 4);
-      for (const Field<int>* nothing :
-           {&db.horses.gains, &db.horses.racesRun, &db.horses.weeksIll, &db.horses.weeksInjured}) {
-        nothing->Set(horse, 0);
-      }
+      const int horse = TakeTheLastHorse(db);
       // Far behind, for a place of two figures.
       for (const Field<float>* ability : {&db.horses.power, &db.horses.endurance, &db.horses.acceleration}) {
         ability->Set(horse, 1);
@@ -195,15 +201,7 @@ TEST(RaceDayLists, GiveTheWidestNamesOddsAndPursesInFull) {
     player.AddScript(kMovingOdds, "MountComponent(shellRoot, NewObject(Trend));");
     BeginCareer(player);
     AlterCareer(player, [&](GameJoins& db) {
-      const int horse = db.horses.All().back();
-      db.horses.stable.Set(horse, kPlayerStable);
-      db.horses.status.Set(horse, HorseStatus::Active);
-      db.horses.breed.Set(horse, Breed::Gallop);
-      db.horses.age.Set(horse, 4);
-      for (const Field<int>* nothing :
-           {&db.horses.gains, &db.horses.racesRun, &db.horses.weeksIll, &db.horses.weeksInjured}) {
-        nothing->Set(horse, 0);
-      }
+      const int horse = TakeTheLastHorse(db);
       for (const int other : db.horses.All()) db.horses.name.Set(other, kNames[other % 3]);
       db.horses.name.Set(horse, kNames[0]);
       for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, kNames[3]);
@@ -291,15 +289,7 @@ TEST(RaceStandings, NameTheWidestRunnersInFull) {
     BeginCareer(player);
     AlterCareer(player, [&](GameJoins& db) {
       for (const int horse : db.horses.All()) db.horses.name.Set(horse, kNames[horse % 2]);
-      const int horse = db.horses.All().back();
-      db.horses.stable.Set(horse, kPlayerStable);
-      db.horses.status.Set(horse, HorseStatus::Active);
-      db.horses.breed.Set(horse, Breed::Gallop);
-      db.horses.age.Set(horse, 4);
-      for (const Field<int>* nothing :
-           {&db.horses.gains, &db.horses.racesRun, &db.horses.weeksIll, &db.horses.weeksInjured}) {
-        nothing->Set(horse, 0);
-      }
+      TakeTheLastHorse(db);
     });
     player.Click("Races");
     player.Click("Enter a horse");
