@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/text.h"
 #include "tests/play/career_steps.h"
 
 namespace {
@@ -35,7 +36,8 @@ class RaceDay : public testing::Test {
     BeginCareer(player);
     AlterCareer(player, [&](GameJoins& db) {
       horse = db.horses.All().back();
-      name = db.horses.name[horse];
+      // Stored names are in the game's own encoding, and the screen is read in UTF-8.
+      name = platform::ToUtf8(db.horses.name[horse]);
       db.horses.stable.Set(horse, kPlayerStable);
       db.horses.status.Set(horse, HorseStatus::Active);
       db.horses.breed.Set(horse, Breed::Gallop);
