@@ -301,9 +301,9 @@ struct Tally {
 };
 
 // Races on every racecourse and distance that a career's calendar holds, each horse in them run three ways. The
-// counters are the mean place of each way, the mean share of energy left at the post, how many horses broke their
-// gait, how far from the rail they ran on the bends, and how often the untouched horse ran out of energy early or
-// finished far behind where its jockey puts it.
+// counters are the mean place of each way, how often it was last, the mean share of energy left at the post, how many
+// horses broke their gait, how far from the rail they ran on the bends, and how often the untouched horse ran out of
+// energy early or finished far behind where its jockey puts it.
 void RideAgainstJockey(benchmark::State& state) {
   const LogCapture log;
   constexpr int kRacesPerCourse = 3;
@@ -314,6 +314,8 @@ void RideAgainstJockey(benchmark::State& state) {
   // Harness races in which the watched horse kept its gait, since its jockey breaks it in some.
   std::array<Tally, kWays> harnessKept{};
   int farBehind = 0;
+  // Races in which the horse finished last, each way.
+  std::array<int, kWays> last{};
   int runnersInAll = 0;
   std::set<Course> run;
   for (auto _ : state) {
@@ -341,6 +343,7 @@ void RideAgainstJockey(benchmark::State& state) {
         for (int way = 0; way < kWays; ++way) {
           outcomes[way] = Run(race, riders, seed, horse, entry, player, static_cast<Way>(way));
           all[way].Add(outcomes[way]);
+          last[way] += outcomes[way].place == runners;
           byKind[CodeOf(courses[course].type) - 1][way].Add(outcomes[way]);
           if (courses[course].type == RaceType::HarnessTrot && !outcomes[0].brokeGait)
             harnessKept[way].Add(outcomes[way]);
@@ -359,6 +362,7 @@ void RideAgainstJockey(benchmark::State& state) {
     state.counters[name + "_place"] = all[way].Place();
     state.counters[name + "_energy"] = all[way].energies / races;
     state.counters[name + "_broke"] = all[way].breaks;
+    state.counters[name + "_last"] = static_cast<double>(last[way]) / races;
     for (int kind = 0; kind < std::ssize(kinds); ++kind) {
       state.counters[name + "_place_" + kinds[kind]] = byKind[kind][way].Place();
     }
