@@ -163,6 +163,26 @@ TEST_F(RaceDay, ARiddenRaceIsThePlayersToTellOf) {
               AllOf(HasSubstr(name), HasSubstr("You rode this race yourself."), Not(HasSubstr("“"))));
 }
 
+// A horse entered at a meeting that the player does not go to is withdrawn when the week ends, and the player is told.
+TEST_F(RaceDay, AnEntryMissedByEndingTheWeekIsToldOf) {
+  BeginWithAHorse();
+  EnterSelectedRace(player);
+  player.Click("End week");
+  player.Click("End week anyway");
+  player.WaitForText(name + " is withdrawn from a race: ");
+
+  const TestGame saved(SaveCareer(player, "Missed"));
+  const GameJoins& db = saved.db;
+  const Keys withdrawn = Where(db.informations.All(), db.informations.text, FormattedText::EntryWithdrawn);
+  ASSERT_EQ(withdrawn.size(), 1u);
+  const int race = db.informations.number[withdrawn.front()];
+  EXPECT_EQ(db.informations.horse[withdrawn.front()], horse);
+  EXPECT_EQ(db.informations.racecourse[withdrawn.front()], db.tracks.racecourse[db.calendar.track[race]]);
+  EXPECT_EQ(db.calendar.week[race], 0);
+  EXPECT_EQ(db.horses.racesRun[horse], 0);
+  EXPECT_THAT(db.agenda.All(), IsEmpty());
+}
+
 TEST_F(RaceDay, RandomInputDoesNoHarmToTheCalendar) {
   const std::vector<std::string> avoided = {"End week",  "Save career", "Menu",           "Home",   "Horses",
                                             "Ads",       "Sales",       "Staff",          "Estate", "Budget",
