@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/log.h"
 #include "platform/text.h"
 #include "tests/play/career_steps.h"
 
@@ -132,6 +133,10 @@ TEST_F(RaceDay, AWatchedRaceIsReportedAndLeavesNoFlag) {
   EXPECT_THAT(player.Look().AllText(), ContainsRegex(" finished [0-9]+(st|nd|rd|th) at "));
   player.Click("Horses");
   EXPECT_THAT(player.Look().AllText(), Not(HasSubstr("This week")));
+  // Until the week ends, the entry is still among the player's, with its result.
+  player.Click("Races");
+  player.Click("My entries");
+  const std::string entry = player.Look().AllText();
 
   const TestGame saved(SaveCareer(player, "Watched"));
   const GameJoins& db = saved.db;
@@ -139,6 +144,8 @@ TEST_F(RaceDay, AWatchedRaceIsReportedAndLeavesNoFlag) {
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(db.informations.horse[results.front()], horse);
   EXPECT_EQ(db.informations.number[results.front()], db.horses.lastPlace[horse]);
+  EXPECT_THAT(entry, ContainsRegex(FormatText("Place %d(st|nd|rd|th) / %d", db.horses.lastPlace[horse],
+                                              db.horses.lastFieldSize[horse])));
 }
 
 // The jockey has no story of a race that the player rode, neither straight after it nor when its result is opened
