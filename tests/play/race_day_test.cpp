@@ -188,6 +188,14 @@ TEST_F(RaceDay, AnEntryMissedByEndingTheWeekIsToldOf) {
   EXPECT_EQ(db.calendar.week[race], 0);
   EXPECT_EQ(db.horses.racesRun[horse], 0);
   EXPECT_THAT(db.agenda.All(), IsEmpty());
+
+  // French writes the month in small letters within a sentence.
+  player.Click("Menu");
+  player.Click("Options");
+  player.Click("Language", 0.05f);
+  player.Click("Language", 0.05f);
+  player.PressKey("Escape Escape");
+  player.WaitForText(", janvier, semaine 1.");
 }
 
 TEST_F(RaceDay, RandomInputDoesNoHarmToTheCalendar) {
