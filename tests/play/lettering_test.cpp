@@ -83,7 +83,8 @@ TEST(Calendar, SaysWhenAndAtWhatLevelInFullInTheLongerLanguages) {
   }
 }
 
-// Within a table, the headings and the names that a test gave which end in "…". The other names are drawn at random.
+// Within a table, the headings, the figures and the names that a test gave which end in "…". The other names are
+// drawn at random.
 std::vector<std::string> CutShortIn(const View& view, const std::string& table, const std::vector<std::string>& names) {
   constexpr int kHeadingHeight = 20;
   const Sight area = view.Find(table).value();
@@ -93,7 +94,8 @@ std::vector<std::string> CutShortIn(const View& view, const std::string& table, 
                           text.top < area.top + area.height;
     const bool isHeading = text.top < area.top + kHeadingHeight;
     if (!isInside || !text.label.ends_with("\u2026")) continue;
-    if (isHeading || IsCutShort(text.label, names)) cut.push_back(text.label);
+    const bool isFigure = std::ranges::any_of(text.label, [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (isHeading || isFigure || IsCutShort(text.label, names)) cut.push_back(text.label);
   }
   return cut;
 }
@@ -230,8 +232,8 @@ TEST(RaceDayLists, GiveTheWidestNamesOddsAndPursesInFull) {
   }
 }
 
-// In every language, the headings of the ads and of the sale's catalogue, with the widest horse's name and breed,
-// are in full in the mode where letters are widest and in the usual one.
+// In every language, the headings of the ads and of the sale's catalogue, with the widest horse's name and breed, and
+// the prices, are in full in the mode where letters are widest and in the usual one.
 TEST(MarketLists, GiveTheHeadingsNamesAndBreedsInFull) {
   const std::vector<std::string> kNames = {
       "Chantebrune Conqu\u00e9rant", "Delphine Montfaucon", "Thoroughbred", "Pur-sang", "Vollblut", "Volbloed"};
@@ -300,9 +302,12 @@ TEST(RaceStandings, NameTheWidestRunnersInFull) {
     player.Click("Watch");
     player.WaitForScreen("race");
     std::vector<Sight> texts;
+    // Either name, whole or cut, since the runners shown may all bear the same one.
     player.WaitUntil("the running order", [&] {
       texts = player.Look().texts;
-      return std::ranges::any_of(texts, [&](const Sight& text) { return text.label.starts_with("Tendre"); });
+      return std::ranges::any_of(texts, [&](const Sight& text) {
+        return std::ranges::count(kNames, text.label) > 0 || IsCutShort(text.label, kNames);
+      });
     });
     for (const Sight& text : texts) EXPECT_FALSE(IsCutShort(text.label, kNames)) << text.label;
     EXPECT_THAT(player.Complaints(), IsEmpty());
