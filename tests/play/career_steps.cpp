@@ -54,6 +54,13 @@ void ReturnToSections(Player& player) {
   });
 }
 
+void ChangeLanguage(Player& player, int steps, float along) {
+  player.Click("Menu");
+  player.Click("Options");
+  for (int step = 0; step < steps; ++step) player.Click("Language", along);
+  player.PressKey("Escape Escape");
+}
+
 void EnterSelectedRace(Player& player) {
   player.Click("Enter a horse");
   player.Click("Engage and enter");

@@ -25,3 +25,6 @@ void ReturnToSections(Player& player);
 void EnterSelectedRace(Player& player);
 // The cheapest of this week's ads.
 void BuyAdvertisedHorse(Player& player);
+// From a section, through the options, that many languages along their list, and back. From English, two back is
+// French.
+void ChangeLanguage(Player& player, int steps, float along = 0.05f);

@@ -139,10 +139,7 @@ TEST(RaceCard, NamesTheRunnersTheirJockeysAndPlacesInFull) {
       for (const int other : db.horses.All()) db.horses.name.Set(other, kNames[0]);
       for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, kNames[1]);
     });
-    player.Click("Menu");
-    player.Click("Options");
-    for (int step = 0; step < wording.steps; ++step) player.Click("Language", wording.along);
-    player.PressKey("Escape Escape");
+    ChangeLanguage(player, wording.steps, wording.along);
     for (size_t i = 0; i < 5; ++i) player.Click(wording.labels[i]);
     player.WaitForScreen("race card");
     EXPECT_THAT(CutShortIn(player.Look(), "runners", kNames), IsEmpty());
@@ -262,10 +259,7 @@ TEST(MarketLists, GiveTheHeadingsNamesAndBreedsInFull) {
         db.horses.age.Set(horse, 4);
         for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, kNames[1]);
       });
-      player.Click("Menu");
-      player.Click("Options");
-      for (int step = 0; step < steps; ++step) player.Click("Language", along);
-      player.PressKey("Escape Escape");
+      ChangeLanguage(player, steps, along);
       player.PressKey("F2");
       EXPECT_THAT(CutShortIn(player.Look(), "horses", kNames), IsEmpty());
       player.PressKey("F4");
@@ -328,11 +322,7 @@ TEST(HorseSheet, GivesTheAgeInTheWordsOfTheLanguage) {
       db.horses.age.Set(horse, horses[i].second);
     }
   });
-  player.Click("Menu");
-  player.Click("Options");
-  player.Click("Language", 0.05f);
-  player.Click("Language", 0.05f);
-  player.PressKey("Escape Escape");
+  ChangeLanguage(player, 2);
   player.PressKey("F2");
   for (const auto& [name, age] :
        {std::pair{"Vieux Routier", "\u00b7 7 ans"}, std::pair{"Petit Poulain", "\u00b7 1 an"}}) {
@@ -380,11 +370,7 @@ TEST(Ads, ReadInTheLanguageChosenAfterTheyWereMade) {
   }
   ASSERT_GT(english.size(), 20u);
 
-  player.Click("Menu");
-  player.Click("Options");
-  player.Click("Language", 0.05f);
-  player.Click("Language", 0.05f);
-  player.PressKey("Escape Escape");
+  ChangeLanguage(player, 2);
   player.PressKey("F4");
   player.WaitForScreen("ads");
   std::string shown = player.Look().AllText();

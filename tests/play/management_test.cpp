@@ -212,10 +212,7 @@ TEST_F(Management, ThereIsOneAutosaveWhateverTheLanguage) {
   player.PressKey("Escape");
   LoadCareer(player, "Autosave");
   EndWeek(player);
-  player.Click("Menu");
-  player.Click("Options");
-  player.Click("Language", 0.05f);
-  player.PressKey("Escape Escape");
+  ChangeLanguage(player, 1);
   player.PressKey("alt+F4");
   EXPECT_EQ(player.WaitForExit(), 0);
   EXPECT_THAT(SaveFiles(), ElementsAre("Autosave.zdb"));

@@ -190,11 +190,7 @@ TEST_F(RaceDay, AnEntryMissedByEndingTheWeekIsToldOf) {
   EXPECT_THAT(db.agenda.All(), IsEmpty());
 
   // French writes the month in small letters within a sentence.
-  player.Click("Menu");
-  player.Click("Options");
-  player.Click("Language", 0.05f);
-  player.Click("Language", 0.05f);
-  player.PressKey("Escape Escape");
+  ChangeLanguage(player, 2);
   player.WaitForText(", janvier, semaine 1.");
 }
 
