@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "database/database.h"
+#include "platform/text.h"
 #include "tests/play/career_steps.h"
 
 namespace {
@@ -284,7 +285,9 @@ TEST(RaceStandings, NameTheWidestRunnersInFull) {
     Player player({width, width * 3 / 4});
     BeginCareer(player);
     AlterCareer(player, [&](GameJoins& db) {
-      for (const int horse : db.horses.All()) db.horses.name.Set(horse, kNames[horse % 2]);
+      for (const int horse : db.horses.All()) {
+        db.horses.name.Set(horse, platform::ToGameText(kNames[horse % 2]).value());
+      }
       TakeTheLastHorse(db);
     });
     player.Click("Races");
@@ -296,7 +299,8 @@ TEST(RaceStandings, NameTheWidestRunnersInFull) {
     player.Click("Watch");
     player.WaitForScreen("race");
     std::vector<Sight> texts;
-    // Either name, whole or cut, since the runners shown may all bear the same one.
+    // Either name, whole or cut, since the runners shown may all bear the same one. The names are stored in the
+    // game's own encoding, so that they are read on the screen as they are written here.
     player.WaitUntil("the running order", [&] {
       texts = player.Look().texts;
       return std::ranges::any_of(texts, [&](const Sight& text) {
