@@ -48,8 +48,8 @@ func f32x Field_ToGo(i32x horse) {
 include "scripts/race/pace.znd"
 include "scripts/race/cues.znd"
 
-// A hedge is jumped when it is this near.
-var f32x kHedgeSight = 3.0;
+// A hedge is jumped when it is this near, or would be passed before the rider acts again.
+var f32x kHedgeSight = 3.0, kStepSeconds = 0.02;
 var i32x benchHorse, benchStarted, benchJumped;
 var f32x benchWhippedAt, benchLastHedge;
 var HorseInfo benchInfo;
@@ -69,7 +69,7 @@ export func void Bench_Begin(i32x player, i32x horse, i32x raceType, i32x runner
 }
 
 // The start and the hedges as the game takes them when no key is pressed, or at the best moment.
-func void Bench_Cues(i32x well) {
+func void Bench_Cues(i32x well, i32x steps) {
   var f32x hedge;
   if (!benchStarted && (Field_Clock() >= 0 || (well && Field_Clock() >= -kCueIdeal))) {
     benchStarted = 1;
@@ -77,7 +77,7 @@ func void Bench_Cues(i32x well) {
     Orders_Give(kOrderInfluence, 0.134, 1.5);
   }
   hedge = GetNextObstacleDistance(benchHorse);
-  if (hedge > 0 && hedge < kHedgeSight && !benchJumped) {
+  if (hedge > 0 && hedge < kHedgeSight + benchInfo.speed * steps * kStepSeconds && !benchJumped) {
     benchJumped = 1;
     if (well) Orders_Give(kOrderJump, kBestJump, 0);
     else Orders_Give(kOrderJump, kMissedJump, 0);
@@ -99,12 +99,13 @@ func void Bench_Whip(f32x toGo, f32x fullWhip) {
   }
 }
 
-export func void Bench_Ride(i32x well, f32x fullWhip) {
+// Every so many steps, as a frame of the game holds one step or several.
+export func void Bench_Ride(i32x well, f32x fullWhip, i32x steps) {
   UpdateChevalInfo(benchHorse, benchInfo);
   if (fieldIsTrot && GetRaceDistanceDone(0) < 0) {
     fieldStartTime = GetRaceTime() - GetRaceDistanceDone(0) / kRollingStartSpeed;
   }
-  Bench_Cues(well);
+  Bench_Cues(well, steps);
   Pace_Update(benchInfo, Field_ToGo(benchHorse));
   if (well && Field_Clock() > 0) Bench_Whip(Field_ToGo(benchHorse), fullWhip);
   Orders_KeepSteering();
@@ -244,8 +245,10 @@ constexpr float kBendRadius = 500;
 constexpr float kLastMetres = 100;
 
 // One race, from the stalls to the last arrival, at the fixed step and without waiting for anyone. The horse is the
-// player's as the race is built; one who watches then hands it to its jockey, as the race screen does.
-Outcome Run(TestRace& race, ScriptFixture& riders, uint32_t seed, int horse, int entry, int player, Way way) {
+// player's as the race is built; one who watches then hands it to its jockey, as the race screen does. A rider acts
+// once in so many steps, as the game's scripts do once a frame.
+Outcome Run(TestRace& race, ScriptFixture& riders, uint32_t seed, int horse, int entry, int player, Way way,
+            int stepsPerFrame) {
   SeedRandom(seed);
   race.joins.entries.player.Set(entry, player);
   WorldServer& world = race.Host();
@@ -263,9 +266,9 @@ Outcome Run(TestRace& race, ScriptFixture& riders, uint32_t seed, int horse, int
   double railGaps = 0;
   int bendSteps = 0;
   bool spentEarly = false;
-  while (world.State() != RaceState::Finished && world.StateTimer() < kRaceTimeLimit) {
-    if (rides && !runner.standing.finished)
-      riders.Call("Bench_Ride", static_cast<int>(way == Way::WellRidden), fullWhip);
+  for (int step = 0; world.State() != RaceState::Finished && world.StateTimer() < kRaceTimeLimit; ++step) {
+    if (rides && !runner.standing.finished && step % stepsPerFrame == 0)
+      riders.Call("Bench_Ride", static_cast<int>(way == Way::WellRidden), fullWhip, stepsPerFrame);
     world.RaceWorld::Advance(kStep, 1);
     if (runner.HasStarted() && !runner.standing.finished && runner.GetDistanceRun() > 0) {
       const float curvature = world.Track().Spline().SampleCurvature(runner.motion.distance);
@@ -300,20 +303,25 @@ struct Tally {
   double Place() const { return races > 0 ? places / races : 0; }
 };
 
-// Races on every racecourse and distance that a career's calendar holds, each horse in them run three ways. The
-// counters are the mean place of each way, how often it was last, the mean share of energy left at the post, how many
-// horses broke their gait, how far from the rail they ran on the bends, and how often the untouched horse ran out of
-// energy early or finished far behind where its jockey puts it.
+// Races on every racecourse and distance that a career's calendar holds, each horse in them run three ways: watched,
+// and ridden at each of several frame lengths, since the race then goes differently. The counters are the mean place
+// of each way, how often it was last, the mean share of energy left at the post, how many horses broke their gait, how
+// far from the rail they ran on the bends, and how often the untouched horse ran out of energy early or finished far
+// behind where its jockey puts it.
 void RideAgainstJockey(benchmark::State& state) {
   const LogCapture log;
   constexpr int kRacesPerCourse = 3;
   constexpr int kFarBehind = 5;
+  // Steps of 20 ms in a frame: from a frame a step at the race's own speed to those of a slow machine or a hurried
+  // race.
+  constexpr std::array kStepsPerFrame = {1, 2, 3, 4};
   const std::vector<Course> courses = CareerCourses();
   std::array<Tally, kWays> all{};
   std::array<std::array<Tally, kWays>, 4> byKind{};
   // Harness races in which the watched horse kept its gait, since its jockey breaks it in some.
   std::array<Tally, kWays> harnessKept{};
   int farBehind = 0;
+  int untouchedRides = 0;
   // Races in which the horse finished last, each way.
   std::array<int, kWays> last{};
   int runnersInAll = 0;
@@ -339,16 +347,24 @@ void RideAgainstJockey(benchmark::State& state) {
         ScriptFixture riders(kRiders);
         const VM_CStdNatives standard(riders.Parser());
         BindRaceNatives(riders.Natives(), race);
-        std::array<Outcome, kWays> outcomes{};
-        for (int way = 0; way < kWays; ++way) {
-          outcomes[way] = Run(race, riders, seed, horse, entry, player, static_cast<Way>(way));
-          all[way].Add(outcomes[way]);
-          last[way] += outcomes[way].place == runners;
-          byKind[CodeOf(courses[course].type) - 1][way].Add(outcomes[way]);
-          if (courses[course].type == RaceType::HarnessTrot && !outcomes[0].brokeGait)
-            harnessKept[way].Add(outcomes[way]);
+        const Outcome watched = Run(race, riders, seed, horse, entry, player, Way::Watched, 1);
+        const auto add = [&](int way, const Outcome& outcome) {
+          all[way].Add(outcome);
+          last[way] += outcome.place == runners;
+          byKind[CodeOf(courses[course].type) - 1][way].Add(outcome);
+          if (courses[course].type == RaceType::HarnessTrot && !watched.brokeGait) harnessKept[way].Add(outcome);
+        };
+        add(0, watched);
+        for (const int steps : kStepsPerFrame) {
+          for (int way = 1; way < kWays; ++way) {
+            const Outcome ridden = Run(race, riders, seed, horse, entry, player, static_cast<Way>(way), steps);
+            add(way, ridden);
+            if (way == 1) {
+              farBehind += ridden.place - watched.place >= kFarBehind;
+              ++untouchedRides;
+            }
+          }
         }
-        farBehind += outcomes[1].place - outcomes[0].place >= kFarBehind;
         runnersInAll += runners;
         run.insert(courses[course]);
       }
@@ -359,24 +375,26 @@ void RideAgainstJockey(benchmark::State& state) {
   const int races = all[0].races;
   for (int way = 0; way < kWays; ++way) {
     const std::string name = names[way];
+    const int runs = all[way].races;
     state.counters[name + "_place"] = all[way].Place();
-    state.counters[name + "_energy"] = all[way].energies / races;
+    state.counters[name + "_energy"] = all[way].energies / runs;
     state.counters[name + "_broke"] = all[way].breaks;
-    state.counters[name + "_last"] = static_cast<double>(last[way]) / races;
+    state.counters[name + "_last"] = static_cast<double>(last[way]) / runs;
     for (int kind = 0; kind < std::ssize(kinds); ++kind) {
       state.counters[name + "_place_" + kinds[kind]] = byKind[kind][way].Place();
     }
     state.counters[name + "_place_harness_kept_gait"] = harnessKept[way].Place();
   }
-  state.counters["untouched_rail_gap_bends"] = all[1].railGaps / races;
+  state.counters["untouched_rail_gap_bends"] = all[1].railGaps / all[1].races;
   state.counters["watched_rail_gap_bends"] = all[0].railGaps / races;
   state.counters["untouched_spent_early"] = all[1].spentEarly;
-  state.counters["untouched_far_behind"] = static_cast<double>(farBehind) / races;
+  state.counters["untouched_far_behind"] = static_cast<double>(farBehind) / untouchedRides;
   state.counters["harness_races"] = byKind[3][0].races;
   state.counters["harness_races_kept_gait"] = harnessKept[0].races;
   state.counters["course_distances"] = static_cast<double>(run.size());
   state.counters["career_course_distances"] = static_cast<double>(courses.size());
   state.counters["races"] = races;
+  state.counters["rides_each_way"] = all[1].races;
   state.counters["field"] = static_cast<double>(runnersInAll) / races;
 }
 BENCHMARK(RideAgainstJockey)->Iterations(1)->Unit(benchmark::kSecond);

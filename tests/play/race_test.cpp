@@ -141,7 +141,8 @@ TEST_F(Race, AfterASteeringKeyIsLetGoTheSteadyPaceTakesTheLineOnAgain) {
 }
 
 // A career race on a course and over a distance that no cup runs, left to the steady pace from the stalls to the
-// result: the horse goes round the bends on the rail or a line or two off it, and still has energy in the last 100 m.
+// result: the horse goes round the bends on the rail or a line or two off it, still has energy in the last 100 m, and
+// is not last. It is the strongest of the field, though its jockey finishes 9th on it.
 TEST_F(Race, LeftToItsSteadyPaceOnACareerCourseTheHorseKeepsToTheRailOnTheBendsAndLasts) {
   constexpr int kKessarine = 16;
   constexpr int kCareerDistance = 1600;
@@ -153,6 +154,7 @@ TEST_F(Race, LeftToItsSteadyPaceOnACareerCourseTheHorseKeepsToTheRailOnTheBendsA
   player.WaitForScreen("results", std::chrono::seconds(150));
   const auto [place, runners] = Placed();
   EXPECT_GE(place, 1);
+  EXPECT_LT(place, runners);
 
   const std::optional<std::vector<Course>> courses = ReadCourses(SourcePath("content/courses.txt"));
   ASSERT_TRUE(courses.has_value());
