@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <deque>
 #include <random>
 
@@ -102,7 +103,10 @@ TEST_F(Lan, ACupGoesOnThroughLossRubbishAndDepartures) {
   // With the cable out, nothing tells either side but the silence.
   hub->Run("ip link set port2 down");
   bert.WaitForText("The host has left");
-  anna.WaitUntil("Bert to be missed", [&] { return !anna.Look().Find("Bert"); });
+  // By his name itself: a jockey's name may begin with it.
+  anna.WaitUntil("Bert to be missed", [&] {
+    return std::ranges::none_of(anna.Look().texts, [](const Sight& text) { return text.label == "Bert"; });
+  });
   for (const Player* player : {&anna, &bert, &cleo}) EXPECT_THAT(player->Complaints(), IsEmpty());
 }
 
