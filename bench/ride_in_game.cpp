@@ -19,6 +19,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/ride_in_game_figures.h"
@@ -33,9 +34,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kNoDisplay[] = "Xvfb did not start";
+constexpr int kDisplayRetries = 6;
+
 struct Options {
   std::string game = GamePath("");
-  std::string out = "ride-in-game";
+  // By default beside the benchmarks' results of the build whose game is played, where bench/run finds them.
+  std::string out;
   std::vector<int> cups = {kCrownCup, kNationsCup};
   std::map<int, std::vector<int>> horses = {{kCrownCup, {1, 15, 4}}, {kNationsCup, {5, 21, 8}}};
   std::vector<int> speeds = {1, 8};
@@ -102,6 +107,7 @@ Options Parse(int argc, char** argv) {
       throw std::runtime_error("unknown option " + option);
     }
   }
+  if (options.out.empty()) options.out = (fs::path(options.game) / "../bench/ride-in-game").lexically_normal();
   return options;
 }
 
@@ -192,7 +198,12 @@ void Work(const Options& options, const std::vector<RideInGame>& races, int work
   std::ofstream log(options.out + "/worker-" + std::to_string(worker) + ".log", std::ios::app);
   for (const RideInGame& planned : races) {
     log << Clock() << " playing " << planned.Key() << std::endl;
-    const RideInGame played = Play(options, planned, options.firstDisplay + worker, log);
+    RideInGame played = Play(options, planned, options.firstDisplay + worker, log);
+    // A display that another program holds, or one that is slow to go, may be free a little later.
+    for (int retry = 0; retry < kDisplayRetries && played.failure.starts_with(kNoDisplay); ++retry) {
+      std::this_thread::sleep_for(std::chrono::seconds(10));
+      played = Play(options, planned, options.firstDisplay + worker, log);
+    }
     // One write of one line, so that the workers' lines do not mix.
     std::ofstream(options.out + "/races.txt", std::ios::app) << played.Line() + "\n" << std::flush;
     log << Clock() << " " << played.Line() << std::endl;

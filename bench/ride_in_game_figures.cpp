@@ -94,6 +94,9 @@ std::vector<Counter> Counters(const std::vector<RideInGame>& races) {
     counters.push_back({"frame_steps_x" + std::to_string(speed), sums.first / sums.second / kRaceStepMs});
     counters.push_back({"longest_frame_steps_x" + std::to_string(speed), longest[speed] / double{kRaceStepMs}});
   }
+  double wall = 0;
+  for (const RideInGame& race : races) wall += race.wallSeconds;
+  counters.push_back({"wall_seconds_of_races", wall});
   counters.push_back({"races", static_cast<double>(races.size())});
   counters.push_back({"failed", static_cast<double>(failed)});
   return counters;
@@ -103,6 +106,17 @@ std::string Figure(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.4g", value);
   return text;
+}
+
+// A race played again, after it failed or in a run started anew, counts once: as it was played last.
+std::vector<RideInGame> Latest(const std::vector<RideInGame>& races) {
+  std::map<std::string, size_t> last;
+  for (size_t i = 0; i < races.size(); ++i) last[races[i].Key()] = i;
+  std::vector<RideInGame> latest;
+  for (size_t i = 0; i < races.size(); ++i) {
+    if (last[races[i].Key()] == i) latest.push_back(races[i]);
+  }
+  return latest;
 }
 
 }  // namespace
@@ -141,7 +155,7 @@ std::vector<RideInGame> ReadRaces(const std::string& file) {
     if (const size_t at = line.find(" failure="); at != std::string::npos) race.failure = line.substr(at + 9);
     races.push_back(race);
   }
-  return races;
+  return Latest(races);
 }
 
 std::string BenchmarkJson(const std::vector<RideInGame>& races, double seconds) {
