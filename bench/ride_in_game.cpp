@@ -154,6 +154,7 @@ void ReadOutcome(const std::string& output, RideInGame& race) {
   if (const auto gap = After(output, "staged: at 20 s ")) race.gapAt20s = std::stoi(*gap);
   if (const auto speed = After(output, "m behind, in place "))
     race.shownSpeed = std::stoi(After(*speed, "x").value_or("0"));
+  if (const auto energy = After(output, "staged: energy at the post ")) race.energyLeft = std::stoi(*energy);
   if (const auto frames = After(output, "staged: frames ")) {
     std::sscanf(frames->c_str(), "%d, the longest %d ms of the race, over %d s", &race.frames, &race.longestFrameMs,
                 &race.raceSeconds);
@@ -172,7 +173,7 @@ RideInGame Play(const Options& options, RideInGame race, int display, std::ostre
     player.WaitForScreen("race card");
     ReadOutcome(player.Output(), race);
     player.Click(!race.ridden ? "Watch" : race.type == kHarness ? "Drive" : "Ride");
-    player.WaitForOutput("screen: race");
+    player.WaitForScreen("race");
     // From x1 the key goes to x2, x4 and x8.
     if (race.speed == 8) player.PressKey("f f f");
     const int patience = race.speed == 1 ? options.timeout : options.timeout / 8 + 90;
@@ -186,6 +187,7 @@ RideInGame Play(const Options& options, RideInGame race, int display, std::ostre
     }
     player.WaitForOutput("staged: placed ", std::chrono::seconds(patience));
     ReadOutcome(player.Output(), race);
+    if (race.shownSpeed != race.speed) race.failure = FormatText("the race was shown at x%d", race.shownSpeed);
   } catch (const std::exception& fault) {
     race.failure = std::string(fault.what()).substr(0, std::string(fault.what()).find('\n'));
     log << Clock() << " failed " << race.Key() << ": " << fault.what() << std::endl;

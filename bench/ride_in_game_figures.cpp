@@ -28,6 +28,10 @@ struct Tally {
   int watchedLast = 0;
   double untouchedGaps = 0;
   double watchedGaps = 0;
+  // Over the pairs whose energy at the post is known both ways.
+  int energies = 0;
+  double untouchedEnergy = 0;
+  double watchedEnergy = 0;
 
   void Add(const RideInGame& untouched, const RideInGame& watched) {
     ++pairs;
@@ -38,6 +42,11 @@ struct Tally {
     watchedLast += PlaceOf(watched) == watched.runners;
     untouchedGaps += untouched.gapAt20s;
     watchedGaps += watched.gapAt20s;
+    if (untouched.energyLeft >= 0 && watched.energyLeft >= 0) {
+      ++energies;
+      untouchedEnergy += untouched.energyLeft / 100.0;
+      watchedEnergy += watched.energyLeft / 100.0;
+    }
   }
 };
 
@@ -57,6 +66,10 @@ void AddTally(std::vector<Counter>& counters, const std::string& suffix, const T
   counters.push_back({"watched_last" + suffix, tally.watchedLast / pairs});
   counters.push_back({"untouched_gap_at_20s" + suffix, tally.untouchedGaps / pairs});
   counters.push_back({"watched_gap_at_20s" + suffix, tally.watchedGaps / pairs});
+  if (tally.energies > 0) {
+    counters.push_back({"untouched_energy" + suffix, tally.untouchedEnergy / tally.energies});
+    counters.push_back({"watched_energy" + suffix, tally.watchedEnergy / tally.energies});
+  }
 }
 
 // Over the pairs whose two races were both played to the result: by kind and speed, by kind, by speed, and in all.
@@ -129,11 +142,11 @@ std::string RideInGame::PairKey() const {
 
 std::string RideInGame::Line() const {
   char line[256];
-  std::snprintf(
-      line, sizeof line,
-      "%s way=%s type=%d place=%d runners=%d gap20=%d shown=x%d frames=%d longest_ms=%d race_s=%d wall_s=%.0f",
-      PairKey().c_str(), ridden ? "untouched" : "watched", type, place, runners, gapAt20s, shownSpeed, frames,
-      longestFrameMs, raceSeconds, wallSeconds);
+  std::snprintf(line, sizeof line,
+                "%s way=%s type=%d place=%d runners=%d gap20=%d shown=x%d frames=%d longest_ms=%d race_s=%d "
+                "wall_s=%.0f energy=%d",
+                PairKey().c_str(), ridden ? "untouched" : "watched", type, place, runners, gapAt20s, shownSpeed, frames,
+                longestFrameMs, raceSeconds, wallSeconds, energyLeft);
   return line + (failure.empty() ? "" : " failure=" + failure);
 }
 
@@ -145,10 +158,10 @@ std::vector<RideInGame> ReadRaces(const std::string& file) {
     char way[16] = "";
     if (std::sscanf(line.c_str(),
                     "cup=%d race=%d horse=%d ride=%d speed=%d way=%15s type=%d place=%d runners=%d gap20=%d shown=x%d "
-                    "frames=%d longest_ms=%d race_s=%d wall_s=%lf",
+                    "frames=%d longest_ms=%d race_s=%d wall_s=%lf energy=%d",
                     &race.cup, &race.number, &race.horse, &race.ride, &race.speed, way, &race.type, &race.place,
                     &race.runners, &race.gapAt20s, &race.shownSpeed, &race.frames, &race.longestFrameMs,
-                    &race.raceSeconds, &race.wallSeconds) != 15) {
+                    &race.raceSeconds, &race.wallSeconds, &race.energyLeft) < 15) {
       continue;
     }
     race.ridden = std::string(way) == "untouched";
@@ -172,16 +185,19 @@ std::string BenchmarkJson(const std::vector<RideInGame>& races, double seconds) 
 
 std::string Summary(const std::vector<RideInGame>& races) {
   std::ostringstream table;
-  table
-      << "| kind, speed | pairs | untouched place | watched place | untouched less watched | far behind | last "
-         "untouched | last watched | m behind at 20 s, untouched / watched |\n|---|---|---|---|---|---|---|---|---|\n";
+  table << "| kind, speed | pairs | untouched place | watched place | untouched less watched | far behind | last "
+           "untouched | last watched | m behind at 20 s, untouched / watched | energy at the post, untouched / watched "
+           "|\n"
+           "|---|---|---|---|---|---|---|---|---|---|\n";
   for (const auto& [suffix, tally] : Tallies(races)) {
     const double pairs = tally.pairs;
     table << "| " << (suffix.empty() ? "all" : suffix.substr(1)) << " | " << tally.pairs << " | "
           << Figure(tally.untouchedPlaces / pairs) << " | " << Figure(tally.watchedPlaces / pairs) << " | "
           << Figure((tally.untouchedPlaces - tally.watchedPlaces) / pairs) << " | " << Figure(tally.farBehind / pairs)
           << " | " << Figure(tally.untouchedLast / pairs) << " | " << Figure(tally.watchedLast / pairs) << " | "
-          << Figure(tally.untouchedGaps / pairs) << " / " << Figure(tally.watchedGaps / pairs) << " |\n";
+          << Figure(tally.untouchedGaps / pairs) << " / " << Figure(tally.watchedGaps / pairs) << " | "
+          << Figure(tally.untouchedEnergy / std::max(1, tally.energies)) << " / "
+          << Figure(tally.watchedEnergy / std::max(1, tally.energies)) << " |\n";
   }
   for (const RideInGame& race : races) {
     if (!race.failure.empty()) table << "failed: " << race.Line() << '\n';

@@ -28,6 +28,8 @@ struct RideInGame {
   int gapAt20s = 0;
   // The speed that the race screen showed then, to make sure that the keys were taken.
   int shownSpeed = 0;
+  // Percent of its energy at the post, or -1.
+  int energyLeft = -1;
   int frames = 0;
   int longestFrameMs = 0;
   int raceSeconds = 0;
