@@ -51,9 +51,7 @@ class Forecast : public RulesTest, public testing::WithParamInterface<Situation>
   }
 
   // What the budget screen shows beyond the forecast.
-  int DrawnWork() {
-    return server.TrainingCostsAtMost(kCareerPlayer) - db.players.trainingCosts[kCareerPlayer];
-  }
+  int DrawnWork() { return server.TrainingCostsAtMost(kCareerPlayer) - db.players.trainingCosts[kCareerPlayer]; }
 
   // The week's charge, less the bills of illnesses and injuries, against what was forecast for it.
   void ExpectTheChargeWithinTheForecast(int expectedDrawnWork = -1) {
