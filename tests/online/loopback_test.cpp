@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/socket.h"
 #include "tests/play/harness/cup_steps.h"
+#include "tests/play/harness/port_owners.h"
 #include "tests/play/harness/private_network.h"
 #include "tests/support/project_paths.h"
 
@@ -20,6 +21,8 @@ using testing::Not;
 
 constexpr uint16_t kGamePort = 3032;
 const ActorSettings kRacePorts;
+const std::vector<NeededPort> kNeededPorts = {
+    {true, kGamePort}, {false, kGamePort}, {false, kRacePorts.serverPort}, {false, kRacePorts.clientPort}};
 
 // Of the ports that a host and a guest on this machine need, the first that another program holds.
 std::optional<std::string> TakenPort() {
@@ -38,6 +41,7 @@ class Loopback : public testing::Test {
   Loopback() {
     if (PrivateNetwork::IsAvailable()) launcher = network.emplace().Launcher();
     ShortenCups(host);
+    for (Player* player : both) player->WatchFor([this] { return PortTakenFromTheGames(); });
   }
 
   // Without a network of their own the games share the machine's ports, and would wait in vain for one that is taken.
@@ -74,6 +78,18 @@ class Loopback : public testing::Test {
     holder.emplace(command, host.Path("."), host.Path("holder.txt"));
     host.WaitUntil("the holder to hold", [&] { return host.ReadFile("holder.txt").ends_with('\n'); });
     if (!host.ReadFile("holder.txt").starts_with("holding")) throw std::runtime_error(host.ReadFile("holder.txt"));
+  }
+
+  // A port may be taken after SetUp looked, by another copy of the game for one: the games would wait for it in vain.
+  std::string PortTakenFromTheGames() const {
+    std::vector<pid_t> ours;
+    for (const Player* player : both) {
+      if (const std::optional<pid_t> id = player->ProcessId()) ours.push_back(*id);
+    }
+    if (holder) ours.push_back(holder->Id());
+    if (ours.empty()) return "";
+    const std::optional<NeededPort> taken = PortHeldByAnother(kNeededPorts, ours.front(), ours);
+    return taken ? "port " + taken->Name() + " of this machine was taken by another program" : "";
   }
 
   std::optional<PrivateNetwork> network;
@@ -176,6 +192,25 @@ TEST_F(Loopback, AGuestThatHearsNothingFromTheRacePortMayLeave) {
   guest.WaitForScreen("network");
   host.WaitForText("Bert has left the game");
   host.WaitForScreen("results");
+}
+
+// Another program, which the test did not start, takes the race port once the games are in the lobby.
+TEST_F(Loopback, WaitingEndsAtOnceAndNamesAPortThatAnotherProgramTook) {
+  BeginHosting();
+  guest.Begin({"-join", "127.0.0.1", "-login", "Bert", "-password", "secret"}, launcher);
+  guest.Click("Ready");
+  std::vector<std::string> command = launcher;
+  command.insert(command.end(), {HOLD_PORT, std::to_string(kRacePorts.serverPort)});
+  const ChildProcess other(command, host.Path("."), host.Path("other.txt"));
+  ASSERT_TRUE(Eventually([&] { return host.ReadFile("other.txt").starts_with("holding"); }));
+  try {
+    host.Click("Start");
+    AllPress(both, "Ride", "race");
+    ExpectSameOutcome(both, {"Anna", "Bert"});
+    ADD_FAILURE() << "the race was run without its port";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("port UDP 3033 of this machine was taken by another program"));
+  }
 }
 
 TEST_F(Loopback, TheHostBelievesNothingThatAnIntruderTellsIt) {
