@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <map>
 #include <stdexcept>
 
 #include "actors/actor_settings.h"
@@ -88,9 +90,17 @@ class Loopback : public testing::Test {
     }
     if (holder) ours.push_back(holder->Id());
     if (ours.empty()) return "";
-    const std::optional<NeededPort> taken = PortHeldByAnother(kNeededPorts, ours.front(), ours);
-    return taken ? "port " + taken->Name() + " of this machine was taken by another program" : "";
+    const std::optional<ForeignSocket> taken = PortHeldByAnother(kNeededPorts, ours.front(), ours);
+    if (!taken) return "";
+    const auto now = std::chrono::steady_clock::now();
+    const auto seen = foreignSince.try_emplace(taken->inode, now).first;
+    if (now - seen->second < kForeignForGood) return "";
+    return "port " + taken->port.Name() + " of this machine was taken by another program";
   }
+
+  // Longer than a socket that a game has closed lingers, and far shorter than a wait.
+  static constexpr std::chrono::seconds kForeignForGood{2};
+  mutable std::map<std::string, std::chrono::steady_clock::time_point> foreignSince;
 
   std::optional<PrivateNetwork> network;
   std::vector<std::string> launcher;
@@ -199,6 +209,7 @@ TEST_F(Loopback, WaitingEndsAtOnceAndNamesAPortThatAnotherProgramTook) {
   BeginHosting();
   guest.Begin({"-join", "127.0.0.1", "-login", "Bert", "-password", "secret"}, launcher);
   guest.Click("Ready");
+  if (!CanSeeFilesOf(host.ProcessId().value_or(0))) GTEST_SKIP() << "the games' sockets are hidden from this user";
   std::vector<std::string> command = launcher;
   command.insert(command.end(), {HOLD_PORT, std::to_string(kRacePorts.serverPort)});
   const ChildProcess other(command, host.Path("."), host.Path("other.txt"));

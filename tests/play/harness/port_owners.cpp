@@ -8,6 +8,8 @@
 
 namespace {
 
+std::string FilesOf(pid_t process) { return "/proc/" + std::to_string(process) + "/fd"; }
+
 // In /proc/net/tcp, the state of a socket that listens.
 constexpr char kListening[] = "0A";
 
@@ -33,8 +35,7 @@ std::set<std::string> SocketsOn(const std::string& table, const NeededPort& port
 std::set<std::string> SocketsOpenIn(pid_t process) {
   std::set<std::string> inodes;
   std::error_code ignored;
-  const std::string folder = "/proc/" + std::to_string(process) + "/fd";
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+  for (const auto& entry : std::filesystem::directory_iterator(FilesOf(process), ignored)) {
     const std::string target = std::filesystem::read_symlink(entry.path(), ignored).string();
     if (target.starts_with("socket:[")) inodes.insert(target.substr(8, target.size() - 9));
   }
@@ -43,8 +44,14 @@ std::set<std::string> SocketsOpenIn(pid_t process) {
 
 }  // namespace
 
-std::optional<NeededPort> PortHeldByAnother(const std::vector<NeededPort>& ports, pid_t seer,
-                                            const std::vector<pid_t>& ours) {
+bool CanSeeFilesOf(pid_t process) {
+  std::error_code error;
+  std::filesystem::directory_iterator(FilesOf(process), error);
+  return !error;
+}
+
+std::optional<ForeignSocket> PortHeldByAnother(const std::vector<NeededPort>& ports, pid_t seer,
+                                               const std::vector<pid_t>& ours) {
   const std::string net = "/proc/" + std::to_string(seer) + "/net/";
   const auto holders = [&](const NeededPort& port) {
     std::set<std::string> inodes;
@@ -57,6 +64,8 @@ std::optional<NeededPort> PortHeldByAnother(const std::vector<NeededPort>& ports
     const std::set<std::string> before = holders(port);
     if (before.empty()) continue;
     if (!ownSockets) {
+      // Without it, every socket would look foreign.
+      if (!std::ranges::all_of(ours, CanSeeFilesOf)) return std::nullopt;
       ownSockets.emplace();
       for (const pid_t process : ours) ownSockets->merge(SocketsOpenIn(process));
     }
@@ -65,7 +74,9 @@ std::optional<NeededPort> PortHeldByAnother(const std::vector<NeededPort>& ports
     const auto isForeign = [&](const std::string& inode) {
       return !ownSockets->contains(inode) && after.contains(inode);
     };
-    if (std::ranges::any_of(before, isForeign)) return port;
+    if (const auto foreign = std::ranges::find_if(before, isForeign); foreign != before.end()) {
+      return ForeignSocket{port, *foreign};
+    }
   }
   return std::nullopt;
 }
