@@ -223,8 +223,9 @@ TEST_F(RaceDay, AnEntryThatTheHorseOutgrowsStandsAndSaysSo) {
   player.WaitForText("It has won too much since it was entered, but the entry stands.");
   player.Click("Go to the races");
   player.Click("Go to my race");
-  player.WaitForText(name + " has won more than this race allows since it was entered, but an entry made in time stands: "
-                            "it runs.");
+  player.WaitForText(name +
+                     " has won more than this race allows since it was entered, but an entry made in time stands: "
+                     "it runs.");
   player.Click("Result only");
   player.Click("Continue");
   player.Click("Go home");
