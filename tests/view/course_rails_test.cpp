@@ -25,6 +25,11 @@ constexpr float kLowestSolid = 0.3f;
 constexpr float kHighestSolid = 2.5f;
 // Metres of the course that are checked together for a rail on either side.
 constexpr float kStretch = 20.0f;
+// The rails' bars, on the side that faces the track, stand so far beyond its edges, and their posts lean away.
+constexpr float kRailFace = 0.375f;
+constexpr float kRailReach = 1.0f;
+// What the frames along the track take off the bends, which they cut by a few centimetres.
+constexpr float kFrameRounding = 0.1f;
 
 // The courses of content/courses.txt, whose keys are their places in it from 1, with the races that each holds.
 struct CourseEntry {
@@ -144,19 +149,23 @@ TEST(EveryCourse, HasItsRailsJustBeyondTheLinesThatItsRacesLetTheHorsesKeepTo) {
     std::map<int, int> rightRails;
     std::map<int, int> leftRails;
     int onTheTrack = 0;
+    int tooNear = 0;
     TrackPlace firstOnTheTrack;
     ForEachVertex(scenery.Scene().Scene(), [&](const Vector3& point) {
       if (point.y < kLowestSolid || point.y > kHighestSolid) return;
-      const std::optional<TrackPlace> place = map.PlaceOf(point, 0.5f * track.Width() + 1.0f);
+      const std::optional<TrackPlace> place = map.PlaceOf(point, 0.5f * track.Width() + kRailReach);
       if (!place) return;
       if (place->lateral < 0 && place->lateral > -track.Width() && onTheTrack++ == 0) firstOnTheTrack = *place;
       if (std::abs(point.y - kRailTop) > kRailThickness) return;
       const int stretch = static_cast<int>((place->distance - from) / kStretch);
+      const float beyond = std::max(place->lateral, -track.Width() - place->lateral);
+      if (beyond < kRailFace - kFrameRounding) ++tooNear;
       if (place->lateral > 0) ++rightRails[stretch];
       if (place->lateral < -track.Width()) ++leftRails[stretch];
     });
     EXPECT_EQ(onTheTrack, 0) << "such as at " << track.FinishDistance() - firstOnTheTrack.distance
                              << " m before the finish, " << firstOnTheTrack.lateral << " m across";
+    EXPECT_EQ(tooNear, 0);
     for (int stretch = 0; stretch < static_cast<int>(course.lap / kStretch); ++stretch) {
       EXPECT_TRUE(rightRails.contains(stretch) && leftRails.contains(stretch))
           << "no rail " << course.lap - static_cast<float>(stretch) * kStretch << " m before the finish";
@@ -204,6 +213,33 @@ TEST(EveryCourse, ShowsEveryHorseWithinTheLinesOfItsRace) {
     EXPECT_LE(mostInside, -halfWidth + 0.001f);
     EXPECT_GE(mostOutside, halfWidth - track.Width() - 0.001f);
     EXPECT_LT(ridden.GetDistanceToRail(), kOnTheRail);
+  }
+}
+
+// Followed from behind along the rail, a horse is seen beside it: the rail meets the line of sight through the horse
+// more than a length ahead of its middle, beyond its head, on both hands.
+TEST(EveryCourse, ShowsAHorseOnTheRailBesideIt) {
+  constexpr float kToGo = 200;
+  const LogCapture log;
+  for (const int track : {16, 20}) {
+    RecordingDriver driver;
+    WatchedRace race(driver, {.runners = 2, .distance = 1600, .track = track});
+    WorldClient& view = race.Start();
+    WorldServer& host = *race.game.world;
+    RaceHorse& ridden = host.Horse(0);
+    ridden.SetController(race.game.joins.players.KeyAt(0));
+    const RaceHorse& shown = *view.FindShownHorse(view.SetCameraFocus(0, 0));
+    race.RunUntil([&] {
+      if (host.State() == RaceState::Running) ridden.InputLateral(view.Track().IsRightHanded() ? -1 : 1);
+      return ridden.GetRemainingDistance() < kToGo;
+    });
+    ASSERT_LT(shown.GetDistanceToRail(), 0.01f);
+    const Matrix4 frame = TrackFrame(view.Track(), view.DrawnDistance(shown), 0);
+    const Vector3 eye = view.ActiveCamera().world.Position() - shown.worldMatrix.Position();
+    const float outward = view.Track().IsRightHanded() ? -1.0f : 1.0f;
+    const float toRail = host.Rules().halfWidth + kRailFace;
+    const float railMeetsSight = toRail * -eye.Dot(frame.Row(2)) / (outward * eye.Dot(frame.Row(0)));
+    EXPECT_GT(railMeetsSight, 2 * host.Rules().halfLength) << track;
   }
 }
 
