@@ -15,6 +15,7 @@
 #include "net/net_natives.h"
 #include "net/net_system.h"
 #include "platform/dialogs/dialog.h"
+#include "platform/files.h"
 #include "platform/window/window.h"
 #include "race/view/world_client.h"
 #include "script/natives/environment_lib.h"
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr char kTitle[] = "Brevanor";
+constexpr char kCompiledScripts[] = "Vantrel.zxe";
 constexpr int kNumberedQueries = 40;
 constexpr int kEnvironmentVariables = 128;
 constexpr int kTimers = 16;
@@ -83,7 +85,8 @@ bool GameApp::CreateMainWindow() {
 
 bool GameApp::StartScripts() {
   environment_ = block_.Create<EnvironmentLib>(kEnvironmentVariables);
-  scripts_ = block_.Create<VM_CParser>("scripts/game.znd", "Vantrel.zxe");
+  if (!platform::FileExists(kCompiledScripts)) LogNotice("Compiling the game's scripts, as after every update...\n");
+  scripts_ = block_.Create<VM_CParser>("scripts/game.znd", kCompiledScripts);
   if (!scripts_->IsLoaded()) {
     const std::string& fatal = scripts_->GetFatalError();
     if (!fatal.empty()) platform::ShowMessageBox(VM_CParser::kFatalErrorCaption, fatal);
@@ -101,6 +104,8 @@ void GameApp::StartSound() {
   sound_ = block_.Create<DXSound>(scripts_.get());
   if (sound_->StartDevice(display_->SoundDevice(), DisplaySettings::kSound3DMode, DisplaySettings::kSoundVoices)) {
     sound_->StartMp3Player("Mp3");
+  } else {
+    LogNotice("No sound device opens: the game goes on without sound.\n");
   }
 }
 

@@ -10,7 +10,10 @@ constexpr char kOptionsFile[] = "Database/Local.zdb";
 }  // namespace
 
 void ReportFailedStart(std::string_view reason) {
-  platform::WriteDebugOutput("Brevanor cannot start: " + std::string(reason) + ".\n");
+  // It may come before the log is set up.
+  const std::string line = "Brevanor cannot start: " + std::string(reason) + ".\n";
+  platform::WriteDebugOutput(line);
+  platform::WriteNotice(line);
 }
 
 bool LoadOptions(Database& options) {

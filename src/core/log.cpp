@@ -48,6 +48,15 @@ void LogPrintf(const char* format, ...) {
   va_end(arguments);
 }
 
+void LogNotice(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const std::string line = FormatTextFromList(format, arguments);
+  va_end(arguments);
+  LogMessage(kLogAlways, "%s", line.c_str());
+  platform::WriteNotice(line);
+}
+
 bool LogSourceError(int line, const char* file, const char* text, const char* detail) {
   LogPrintf("\n%s(%i): %s (%s)\n", file, line, detail, text);
   return false;

@@ -40,6 +40,9 @@ void SetLogSink(LogSink* sink);
 // Lines get no prefix and no newline but their own.
 [[gnu::format(printf, 2, 3)]] void LogMessage(uint32_t level, const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void LogPrintf(const char* format, ...);
+// A line for whoever started the game too, such as what went wrong: logged at every level, and shown on the terminal
+// that takes no other line.
+[[gnu::format(printf, 1, 2)]] void LogNotice(const char* format, ...);
 // Always false, for the caller to return.
 bool LogSourceError(int line, const char* file, const char* text, const char* detail);
 

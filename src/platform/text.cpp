@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -88,6 +90,17 @@ std::string ToLower(std::string_view text) {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Lower, Lower); }
 
-void WriteDebugOutput(std::string_view gameText) { std::fputs(ToUtf8(gameText).c_str(), stderr); }
+bool DebugOutputIsTerminal() {
+  static const bool isTerminal = isatty(STDERR_FILENO) == 1;
+  return isTerminal;
+}
+
+void WriteDebugOutput(std::string_view gameText) {
+  if (!DebugOutputIsTerminal()) std::fputs(ToUtf8(gameText).c_str(), stderr);
+}
+
+void WriteNotice(std::string_view gameText) {
+  if (DebugOutputIsTerminal()) std::fputs(ToUtf8(gameText).c_str(), stderr);
+}
 
 }  // namespace platform

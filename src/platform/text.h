@@ -18,7 +18,12 @@ std::optional<std::string> ToGameText(std::string_view utf8);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
-// Writes game text to the debugger output, which is stderr.
+// Writes game text to the debugger output, which is stderr unless that is a terminal: someone who starts the game from
+// one reads only its notices there, and the log file has the rest.
 void WriteDebugOutput(std::string_view gameText);
+// A line that whoever started the game should read: to stderr when it is a terminal, where the debugger output is not
+// written. Elsewhere the line reaches stderr as part of the debugger output.
+void WriteNotice(std::string_view gameText);
+bool DebugOutputIsTerminal();
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <map>
 #include <stdexcept>
 
 #include "actors/actor_settings.h"
@@ -7,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/socket.h"
 #include "tests/play/harness/cup_steps.h"
+#include "tests/play/harness/port_owners.h"
 #include "tests/play/harness/private_network.h"
 #include "tests/support/project_paths.h"
 
@@ -20,6 +23,8 @@ using testing::Not;
 
 constexpr uint16_t kGamePort = 3032;
 const ActorSettings kRacePorts;
+const std::vector<NeededPort> kNeededPorts = {
+    {true, kGamePort}, {false, kGamePort}, {false, kRacePorts.serverPort}, {false, kRacePorts.clientPort}};
 
 // Of the ports that a host and a guest on this machine need, the first that another program holds.
 std::optional<std::string> TakenPort() {
@@ -38,6 +43,7 @@ class Loopback : public testing::Test {
   Loopback() {
     if (PrivateNetwork::IsAvailable()) launcher = network.emplace().Launcher();
     ShortenCups(host);
+    for (Player* player : both) player->WatchFor([this] { return PortTakenFromTheGames(); });
   }
 
   // Without a network of their own the games share the machine's ports, and would wait in vain for one that is taken.
@@ -75,6 +81,26 @@ class Loopback : public testing::Test {
     host.WaitUntil("the holder to hold", [&] { return host.ReadFile("holder.txt").ends_with('\n'); });
     if (!host.ReadFile("holder.txt").starts_with("holding")) throw std::runtime_error(host.ReadFile("holder.txt"));
   }
+
+  // A port may be taken after SetUp looked, by another copy of the game for one: the games would wait for it in vain.
+  std::string PortTakenFromTheGames() const {
+    std::vector<pid_t> ours;
+    for (const Player* player : both) {
+      if (const std::optional<pid_t> id = player->ProcessId()) ours.push_back(*id);
+    }
+    if (holder) ours.push_back(holder->Id());
+    if (ours.empty()) return "";
+    const std::optional<ForeignSocket> taken = PortHeldByAnother(kNeededPorts, ours.front(), ours);
+    if (!taken) return "";
+    const auto now = std::chrono::steady_clock::now();
+    const auto seen = foreignSince.try_emplace(taken->inode, now).first;
+    if (now - seen->second < kForeignForGood) return "";
+    return "port " + taken->port.Name() + " of this machine was taken by another program";
+  }
+
+  // Longer than a socket that a game has closed lingers, and far shorter than a wait.
+  static constexpr std::chrono::seconds kForeignForGood{2};
+  mutable std::map<std::string, std::chrono::steady_clock::time_point> foreignSince;
 
   std::optional<PrivateNetwork> network;
   std::vector<std::string> launcher;
@@ -176,6 +202,26 @@ TEST_F(Loopback, AGuestThatHearsNothingFromTheRacePortMayLeave) {
   guest.WaitForScreen("network");
   host.WaitForText("Bert has left the game");
   host.WaitForScreen("results");
+}
+
+// Another program, which the test did not start, takes the race port once the games are in the lobby.
+TEST_F(Loopback, WaitingEndsAtOnceAndNamesAPortThatAnotherProgramTook) {
+  BeginHosting();
+  guest.Begin({"-join", "127.0.0.1", "-login", "Bert", "-password", "secret"}, launcher);
+  guest.Click("Ready");
+  if (!CanSeeFilesOf(host.ProcessId().value_or(0))) GTEST_SKIP() << "the games' sockets are hidden from this user";
+  std::vector<std::string> command = launcher;
+  command.insert(command.end(), {HOLD_PORT, std::to_string(kRacePorts.serverPort)});
+  const ChildProcess other(command, host.Path("."), host.Path("other.txt"));
+  ASSERT_TRUE(Eventually([&] { return host.ReadFile("other.txt").starts_with("holding"); }));
+  try {
+    host.Click("Start");
+    AllPress(both, "Ride", "race");
+    ExpectSameOutcome(both, {"Anna", "Bert"});
+    ADD_FAILURE() << "the race was run without its port";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("port UDP 3033 of this machine was taken by another program"));
+  }
 }
 
 TEST_F(Loopback, TheHostBelievesNothingThatAnIntruderTellsIt) {

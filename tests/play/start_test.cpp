@@ -100,4 +100,29 @@ TEST(Start, AFailedStartSaysWhyInOneLineAndLeavesTheOptionsAlone) {
   }
 }
 
+// Started from a terminal, as ./play starts it, the game writes there only what its player has to know: that it
+// compiles its scripts and that it goes without sound. The log file has everything.
+TEST(Start, ATerminalShowsOnlyTheNoticesAndTheLogFileHasTheRest) {
+  Game game;
+  game.Configure();
+  // No sound driver by that name, whether or not the machine has a sound card.
+  game.Start({}, {"ALSOFT_DRIVERS=none", "script", "--quiet", "--return", "--command"});
+  game.WaitForWindow(kMainWindow);
+  game.WaitUntil("the title", [&] { return game.ReadFile("Brevanor.log").find("screen: title") != std::string::npos; });
+  game.PressKey("alt+F4");
+  EXPECT_EQ(game.WaitForExit(), 0);
+
+  const std::string terminal = game.Output();
+  const std::string log = game.ReadFile("Brevanor.log");
+  for (const char* notice : {"Compiling the game's scripts", "No sound device opens"}) {
+    EXPECT_THAT(terminal, HasSubstr(notice));
+    EXPECT_THAT(log, HasSubstr(notice));
+  }
+  for (const char* line : {"** Param", "compiling scripts/natives/standard.znd", "screen: title"}) {
+    EXPECT_THAT(terminal, Not(HasSubstr(line)));
+    EXPECT_THAT(log, HasSubstr(line));
+  }
+  EXPECT_LE(std::ranges::count(terminal, '\n'), 3) << terminal;
+}
+
 }  // namespace

@@ -78,8 +78,8 @@ void DX8Renderer::EvaluatePc(PcEvaluation& result) {
 
 bool DX8Renderer::InitDevice(const DeviceSettings& settings) {
   if (!settings.window) {
-    platform::WriteDebugOutput(FindAdapter(0) ? "DirectXGraphic : Cannot init Dx without window handle !\n"
-                                              : "DirectXGraphic : Unable to init without DirectX8 !\n");
+    LogNotice("%s", FindAdapter(0) ? "DirectXGraphic : Cannot init Dx without window handle !\n"
+                                   : "DirectXGraphic : Unable to init without DirectX8 !\n");
     return false;
   }
   const bool first = !objects_;

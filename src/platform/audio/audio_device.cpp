@@ -4,15 +4,43 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/c_pointer.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
 
 using DevicePtr = CPointer<ALCdevice, alcCloseDevice>;
+
+// Without a sound card, ALSA and OpenAL write a dozen lines to stderr at each try. On a terminal, which shows only what
+// the game has to say, the game says it once in its own words; elsewhere their lines stay as they are.
+class QuietTerminal {
+ public:
+  QuietTerminal() {
+    if (!DebugOutputIsTerminal()) return;
+    saved_ = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~QuietTerminal() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietTerminal(const QuietTerminal&) = delete;
+  QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 AudioOutput DescribeDevice(ALCdevice* device) {
   const char* name = alcGetString(device, ALC_ALL_DEVICES_SPECIFIER);
@@ -30,6 +58,7 @@ struct AudioDevice::Handles {
 };
 
 std::vector<AudioOutput> ListAudioOutputs() {
+  const QuietTerminal quiet;
   // Opening a device may rebuild the list, so the names are copied first.
   std::vector<std::string> names;
   for (const char* name = alcGetString(nullptr, ALC_ALL_DEVICES_SPECIFIER); name && *name;
@@ -45,6 +74,7 @@ std::vector<AudioOutput> ListAudioOutputs() {
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& name, bool headphones) {
   const int attributes[] = {ALC_HRTF_SOFT, headphones, 0};
+  const QuietTerminal quiet;
   DevicePtr device(alcOpenDevice(name.empty() ? nullptr : name.c_str()));
   return Start(std::make_unique<Handles>(Handles{std::move(device)}), attributes);
 }

@@ -19,7 +19,10 @@ constexpr uint32_t kConnectPauseMs = 100;
 // Adapters are listed before the window is made, and one complaint is enough.
 std::nullptr_t ReportMissing(const std::string& line) {
   static std::string reported;
-  if (line != reported) WriteDebugOutput(line + '\n');
+  if (line != reported) {
+    WriteDebugOutput(line + '\n');
+    WriteNotice(line + '\n');
+  }
   reported = line;
   return nullptr;
 }

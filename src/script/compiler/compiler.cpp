@@ -15,7 +15,7 @@ bool IsRemark(TokenType type) {
 }
 
 [[noreturn]] void Fail(const char* path, int line, int column, const std::string& text) {
-  LogPrintf("%s(%d): error [%d]: %s\n", path, line, column, text.c_str());
+  LogNotice("%s(%d): error [%d]: %s\n", path, line, column, text.c_str());
   throw CompileFailure();
 }
 
@@ -99,7 +99,7 @@ TokenType VM_CCompiler::Advance() {
     } while (IsRemark(token_.type));
   } catch (const CompileFailure&) {
     // The lexer's own words say neither where it was nor end the line.
-    LogPrintf(" in %s(%d)\n", emitter_.GetDebugString(lexer_->GetFileIndex()), token_.line);
+    LogNotice(" in %s(%d)\n", emitter_.GetDebugString(lexer_->GetFileIndex()), token_.line);
     throw;
   }
   if (At(TokenType::Identifier) && token_.text.size() > VM_CSymbol::kMaxName) token_.text.resize(VM_CSymbol::kMaxName);

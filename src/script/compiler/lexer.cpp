@@ -74,7 +74,7 @@ void VM_FatalError(const char* format, ...) {
   va_start(arguments, format);
   const std::string text = FormatTextFromList(format, arguments);
   va_end(arguments);
-  LogPrintf("%s", text.c_str());
+  LogNotice("%s", text.c_str());
   throw CompileFailure{text};
 }
 

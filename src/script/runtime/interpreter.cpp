@@ -123,7 +123,7 @@ void VM_CInterpreter::Fault(const Operation* op, const std::string& description)
     line += ", from " + DescribePlace(callers_[depth - 1].call);
     ++shown;
   }
-  LogPrintf("%s\n", line.c_str());
+  LogNotice("%s\n", line.c_str());
   throw Abandon();
 }
 

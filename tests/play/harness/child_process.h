@@ -26,6 +26,7 @@ class ChildProcess {
   // Nothing while it runs. Death by a signal gives the signal's number, negated.
   std::optional<int> ExitCode();
   void Kill();
+  pid_t Id() const { return id_; }
 
  private:
   void Reap(int options);

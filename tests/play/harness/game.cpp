@@ -99,6 +99,11 @@ void Game::Start(const std::vector<std::string>& arguments, const std::vector<st
   outputSeen_ = 0;
 }
 
+std::optional<pid_t> Game::ProcessId() const {
+  if (!process_) return std::nullopt;
+  return process_->Id();
+}
+
 int Game::WaitForExit() {
   WaitUntil("the game to end", [&] { return process_->ExitCode().has_value(); });
   return process_->ExitCode().value_or(-1);
@@ -106,14 +111,17 @@ int Game::WaitForExit() {
 
 void Game::WaitUntil(const std::string& what, const std::function<bool()>& condition, std::chrono::seconds patience) {
   bool met = false;
+  std::string trouble;
   const auto settled = [&] {
     const bool ended = process_ && process_->ExitCode();
     met = condition();
-    return met || ended;
+    if (!met && trouble_) trouble = trouble_();
+    return met || ended || !trouble.empty();
   };
   if (Eventually(settled, patience) && met) return;
   const std::string output = Output();
-  throw std::runtime_error("waited in vain for " + what + "; the game's last words:\n" +
+  throw std::runtime_error("waited in vain for " + what + (trouble.empty() ? "" : ": " + trouble) +
+                           "; the game's last words:\n" +
                            output.substr(output.size() - std::min<size_t>(output.size(), 3000)));
 }
 

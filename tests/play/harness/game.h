@@ -38,6 +38,10 @@ class Game {
   void WaitForWindow(const std::string& title);
   void WaitUntil(const std::string& what, const std::function<bool()>& condition,
                  std::chrono::seconds patience = kPatience);
+  // Asked while anything waits: what, if not "", makes waiting vain, as a port that another program took.
+  void WatchFor(std::function<std::string()> trouble) { trouble_ = std::move(trouble); }
+  // Of the running program, or nothing.
+  std::optional<pid_t> ProcessId() const;
 
   // Keys have their X names: "Return", "F12", "alt+F4".
   void PressKey(const std::string& key) { Send("key " + key); }
@@ -54,4 +58,5 @@ class Game {
   std::optional<ChildProcess> windowManager_;
   std::optional<ChildProcess> process_;
   size_t outputSeen_ = 0;
+  std::function<std::string()> trouble_;
 };
