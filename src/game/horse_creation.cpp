@@ -133,6 +133,15 @@ void DrawPastResults(const GameJoins& db, const NewHorse& horse, double gains) {
   db.horses.racesRun.Set(horse.key, ToInt(forItsAge + forItsWeakness) + 2 * results);
 }
 
+// The last race is drawn before the record is made up, and is brought into line with it: a horse that never ran has
+// no last race, and one never placed somewhere was not placed there in its last race either, but further back.
+void MatchLastRaceToRecord(const HorseTable& horses, int horse) {
+  if (horses.racesRun[horse] == 0) return horses.lastPlace.Set(horse, 0);
+  int place = horses.lastPlace[horse];
+  while (place >= 1 && place <= kPaidPlaces && horses.placeCounts[place - 1][horse] == 0) ++place;
+  horses.lastPlace.Set(horse, place);
+}
+
 void DrawPreferredRations(const HorseTable& horses, int horse) {
   constexpr int kMostAttempts = 100;
   std::array<int, kFeedCount> rations{};
@@ -179,6 +188,7 @@ int GameServer::CreateHorse(int age, Breed breed, int level, bool newcomer) {
 
   DrawLastRace(horses, horse);
   DrawPastResults(db_, horse, gains);
+  MatchLastRaceToRecord(horses, key);
   DrawPreferredRations(horses, key);
   if (!TakeReadyMadeName(db_, horse)) MakeHorseName(key);
   EstimateKmTime(key, breed == Breed::Trot ? RaceType::HarnessTrot : RaceType::Flat);

@@ -57,6 +57,11 @@ void ExpectSoundWorld(GameJoins& db) {
     ASSERT_TRUE(horses.strain[horse] >= 0 && horses.strain[horse] <= 99);
     ASSERT_GE(horses.value[horse], 0);
     ASSERT_TRUE(horses.sire[horse] == 0 || horses.sex[horses.sire[horse]] == Sex::Male);
+    // The last race is one of the record's: a horse that never ran has none, and one never placed so was not last time.
+    const int lastPlace = horses.lastPlace[horse];
+    ASSERT_TRUE(lastPlace == 0 || horses.racesRun[horse] > 0) << horses.name[horse];
+    ASSERT_TRUE(lastPlace == 0 || lastPlace > kPaidPlaces || horses.placeCounts[lastPlace - 1][horse] > 0)
+        << horses.name[horse] << " was " << lastPlace << " in its last race";
   }
   for (const int entry : db.entries.All()) ASSERT_TRUE(horses.Has(db.entries.horse[entry]));
   for (const int row : db.agenda.All()) ASSERT_TRUE(horses.Has(db.agenda.horse[row]));

@@ -194,6 +194,48 @@ TEST_F(RaceDay, AnEntryMissedByEndingTheWeekIsToldOf) {
   player.WaitForText(", janvier, semaine 1.");
 }
 
+// A race that the calendar shows says why none of the player's horses may run in it, and with what winnings.
+TEST_F(RaceDay, ARaceClosedToTheHorseSaysWhy) {
+  BeginWithAHorse();
+  player.Click("Week by week");
+  player.Click("3-year-olds");
+  EXPECT_TRUE(player.WaitFor("Enter a horse").refused);
+  EXPECT_THAT(player.Look().AllText(), HasSubstr("Closed to " + name + " Too old for this race."));
+  // Down the week's list to the 4-year-olds' race of the next level, which asks for winnings.
+  player.Click("4-year-olds");
+  EXPECT_FALSE(player.WaitFor("Enter a horse").refused);
+  EXPECT_THAT(player.Look().AllText(), Not(HasSubstr("Closed to")));
+  player.PressKey("Down Down Down Down Down Down Down");
+  player.WaitForText("Closed to " + name + " Has won €0: too little.");
+}
+
+// The entry of a horse that has since won more than its race allows stands: the calendar and the race card say so, and
+// the horse runs.
+TEST_F(RaceDay, AnEntryThatTheHorseOutgrowsStandsAndSaysSo) {
+  BeginWithAHorse();
+  EnterSelectedRace(player);
+  AlterCareer(player, [&](GameJoins& db) {
+    const int row = db.agenda.KeyAt(0);
+    db.horses.gains.Set(horse, db.calendar.maxGains[db.agenda.event[row]] + 1);
+  });
+  player.Click("Races");
+  player.Click("My entries");
+  player.WaitForText("It has won too much since it was entered, but the entry stands.");
+  player.Click("Go to the races");
+  player.Click("Go to my race");
+  player.WaitForText(name +
+                     " has won more than this race allows since it was entered, but an entry made in time stands: "
+                     "it runs.");
+  player.Click("Result only");
+  player.Click("Continue");
+  player.Click("Go home");
+  if (player.Look().screen == "confirm") player.Click("Yes");
+  player.WaitForScreen("home");
+
+  const TestGame saved(SaveCareer(player, "Outgrown"));
+  EXPECT_EQ(saved.db.horses.racesRun[horse], 1);
+}
+
 TEST_F(RaceDay, RandomInputDoesNoHarmToTheCalendar) {
   const std::vector<std::string> avoided = {"End week",  "Save career", "Menu",           "Home",   "Horses",
                                             "Ads",       "Sales",       "Staff",          "Estate", "Budget",

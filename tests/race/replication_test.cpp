@@ -147,6 +147,27 @@ TEST_F(Smoothing, NeverMovesAHorseBackAndStopsItWhenTheHostPauses) {
   EXPECT_EQ(shown.speed, 0);
 }
 
+// A state that carries a horse on across the track does not carry the shown horse beyond the rail or the outer edge,
+// neither while it is the only one nor between two, however long the next one takes.
+TEST_F(Smoothing, KeepsAShownHorseOnTheTrackWhateverItsSpeedAcross) {
+  for (const float speedAcross : {1.5f, -1.5f}) {
+    TestRace race({.runners = 1});
+    RaceHorse& sent = race.Host().Horse(0);
+    WatchingWorld client(race);
+    const HorseMotion& shown = client.shown[0]->motion;
+    const float edge = speedAcross > 0 ? -0.35f : 0.35f - 33;
+    for (const float distance : {1000.0f, 1003.0f}) {
+      sent.SetNetState(distance, edge - speedAcross * 0.1f, 15, speedAcross);
+      client.NetState().Receive(PacketOf(*race.world));
+      for (int frame = 0; frame < 100; ++frame) {
+        client.Step(kStep);
+        ASSERT_THAT(shown.lateral, testing::AllOf(testing::Ge(0.35f - 33), testing::Le(-0.35f))) << frame;
+      }
+    }
+    EXPECT_FLOAT_EQ(shown.lateral, edge);
+  }
+}
+
 TEST_F(Smoothing, BlendsTowardTheReceivedCourseAndCoastsWhenItIsStale) {
   TestRace race({.runners = 1});
   race.Host().Horse(0).SetNetState(1000, -2, 15, 0);

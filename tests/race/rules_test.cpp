@@ -249,6 +249,29 @@ TEST_F(Horse, SteersLeftForPositiveInputAndStaysOnTheTrack) {
   }
 }
 
+// Steered on into the rail or the outer edge, as hard as a player's keys steer, a horse stays there without moving
+// across: it pays nothing for a line that it does not change, and its state does not carry it on beyond.
+TEST_F(Horse, SteeredOnIntoAnEdgeStaysAtItWithoutMovingAcross) {
+  for (const Hand hand : {Hand::Left, Hand::Right}) {
+    for (const int leftward : {8, -8}) {
+      SCOPED_TRACE(testing::Message() << (hand == Hand::Left ? "left-handed, " : "right-handed, ") << leftward);
+      RiddenRace ridden({.hand = hand, .runners = 1});
+      RaceHorse& horse = ridden.horse;
+      const auto steer = [&] {
+        horse.InputLateral(leftward);
+        ridden.world.Step(kStep);
+      };
+      for (int step = 0; step < 1500; ++step) steer();
+      for (int step = 0; step < 100; ++step) {
+        steer();
+        ASSERT_EQ(horse.motion.lateralSpeed, 0);
+        ASSERT_EQ(horse.motion.lateralAcceleration, 0);
+      }
+      EXPECT_FLOAT_EQ(horse.motion.lateral, leftward > 0 ? 0.35f - 33 : -0.35f);
+    }
+  }
+}
+
 TEST_F(Horse, IgnoresOrdersThatAreNotNumbersAndSurvivesAbsurdOnes) {
   TestRace race({.type = RaceType::MountedTrot, .runners = 1});
   race.AddPlayer("rider", 1);

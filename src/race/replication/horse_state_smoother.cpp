@@ -74,6 +74,7 @@ void HorseStateSmoother::Extrapolate(RaceHorse& received, RaceHorse& shown) {
   MoveTo(motion, from.trackSpeed * offset_ + from.distance);
   motion.lateral = from.lateralSpeed * offset_ + from.lateral;
 
+  shown.KeepOnTrack();
   FitToSpline(shown);
   shown.CheckJumpAhead();
 }
@@ -99,6 +100,7 @@ void HorseStateSmoother::Interpolate(RaceHorse& received, RaceHorse& shown) {
     motion.lateralAcceleration = (motion.lateralSpeed - before.lateralSpeed) / lastDt_;
   }
 
+  shown.KeepOnTrack();
   FitToSpline(shown);
   shown.CheckJumpAhead();
 }

@@ -9,7 +9,8 @@ class RaceNetState;
 struct HorseMotion;
 
 // Turns the states that arrive now and then into motion at every frame. Each runner is two horses here: the received
-// one, which the state message is read into, and the shown one, which follows it.
+// one, which the state message is read into, and the shown one, which follows it. The received one runs on at its
+// speeds until the next state, even across the rail; the shown one stops at it, as the host's horse does.
 class HorseStateSmoother final : public ActorInterpolator {
  public:
   // One frame for the whole field, once a first state has arrived.

@@ -95,6 +95,14 @@ float RaceHorse::GetDistanceToOuterEdge() const {
   return (track_.IsRightHanded() ? track_.Width() + motion.lateral : -motion.lateral) - rules_.halfWidth;
 }
 
+// A horse's edge may touch the rail or the outer edge of the track, and its middle is as far inside.
+void RaceHorse::KeepOnTrack() {
+  const float lateral = std::clamp(motion.lateral, rules_.halfWidth - track_.Width(), -rules_.halfWidth);
+  if (lateral == motion.lateral) return;
+  motion.lateral = lateral;
+  motion.lateralSpeed = motion.lateralAcceleration = 0;
+}
+
 Vector3 RaceHorse::GetMinimapPosition() const {
   const Minimap& minimap = track_.GetMinimap();
   return (worldMatrix.Position() - minimap.centre) * (1.0f / minimap.scale) + Vector3{0.5f, 0, 0.5f};
@@ -248,6 +256,10 @@ void RaceHorse::UpdateLateralSpeed(float dt) {
   if (orders.lateralInput == 0 && std::abs(speed) < 0.1f) speed = 0;
   const float limit = std::min(gait.broken ? 2.5f : 1.5f, std::abs(motion.effectiveSpeed));
   speed = std::clamp(speed, -limit, limit);
+  // Steered on into the rail or the outer edge, a horse stays where it is, and changes no line.
+  const bool isPressing = speed > 0 ? motion.lateral >= -rules_.halfWidth
+                                    : speed < 0 && motion.lateral <= rules_.halfWidth - track_.Width();
+  if (isPressing) speed = motion.lateralAcceleration = 0;
 }
 
 // Changing line costs ground, and so does running wide on a bend.
@@ -265,8 +277,8 @@ void RaceHorse::Move(float dt) {
     motion.distance -= splineLength;
     motion.previousDistance -= splineLength;
   }
-  motion.lateral =
-      std::clamp(motion.lateral + dt * motion.lateralSpeed, rules_.halfWidth - track_.Width(), -rules_.halfWidth);
+  motion.lateral += dt * motion.lateralSpeed;
+  KeepOnTrack();
 }
 
 bool RaceHorse::TakeOff(float lead) {

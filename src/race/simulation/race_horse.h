@@ -142,6 +142,8 @@ class RaceHorse {
   float GetRemainingDistance() const;
   float GetDistanceToRail() const;
   float GetDistanceToOuterEdge() const;
+  // Puts a horse that has gone beyond the rail or the outer edge back at it; there it goes no further across.
+  void KeepOnTrack();
   // x and z run from 0 to 1 over the minimap.
   Vector3 GetMinimapPosition() const;
   int NextObstacle() const { return nextObstacle_; }

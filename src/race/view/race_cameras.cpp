@@ -13,8 +13,10 @@ namespace {
 constexpr float kNearClip = 2.0f;
 constexpr float kScreenAspect = 1.3333f;
 constexpr float kOrbitTargetHeight = 1.5f;
-// Radians from straight behind, toward the outside: far enough to see the horse's stride, and the rail ahead of it.
-constexpr float kQuarterView = 0.32f;
+// Radians from straight behind, toward the outside: far enough to see the horse's stride, and the rail ahead of it. Any
+// further round, and the rail beside a horse that keeps to it crosses the line of sight at the horse's head, so that
+// the rail ahead seems to run on the outer side of the horse, and the horse in the infield.
+constexpr float kQuarterView = 0.22f;
 // Behind the middle of a horse that draws a sulky.
 constexpr float kMiddleOfRig = 1.0f;
 constexpr float kStandBack = 1.2f;
