@@ -74,16 +74,25 @@ Money WeeklyTrainingCost(GameServer& server, int horse, Activity activity, bool 
   return levels.empty() ? 0 : db.buildings.upkeep[levels.front()];
 }
 
-// Before the week, the work that the trainer will draw is not known: the least that it can cost is counted, and chance
-// may add the rest.
-Money WeeklyTrainingCost(GameServer& server, int horse, bool beforeTheWeek) {
+// Before the week, the work that the trainer will draw is not known: the budget counts the least that it can cost,
+// and the screen shows how much more the dearest draw would come to.
+struct CostRange {
+  Money least = 0;
+  Money most = 0;
+};
+
+CostRange WeeklyTrainingCosts(GameServer& server, int horse, bool beforeTheWeek) {
   GameJoins& db = server.Joins();
-  if (!beforeTheWeek) return WeeklyTrainingCost(server, horse, HorsePlan(db, horse).ThisWeek(), false);
-  Money least = std::numeric_limits<Money>::max();
-  for (const Activity activity : PlannedActivities(db, horse)) {
-    least = std::min(least, WeeklyTrainingCost(server, horse, activity, true));
+  if (!beforeTheWeek) {
+    const Money cost = WeeklyTrainingCost(server, horse, HorsePlan(db, horse).ThisWeek(), false);
+    return {cost, cost};
   }
-  return least;
+  CostRange range{std::numeric_limits<Money>::max(), 0};
+  for (const Activity activity : PlannedActivities(db, horse)) {
+    const Money cost = WeeklyTrainingCost(server, horse, activity, true);
+    range = {std::min(range.least, cost), std::max(range.most, cost)};
+  }
+  return range;
 }
 
 // A foal due this week is born before the week is charged, and is fed from then on.
@@ -159,7 +168,7 @@ Money BookExpenses(GameServer& server, int player, Money visitFees, bool beforeT
   Money training = 0;
   for (const int horse : horses) {
     care += MedicalBill(db, horse, beforeTheWeek);
-    training += WeeklyTrainingCost(server, horse, beforeTheWeek);
+    training += WeeklyTrainingCosts(server, horse, beforeTheWeek).least;
   }
   const bool foalsAreBorn = beforeTheWeek && player == kCareerPlayer;
   book(players.feedCosts, WeeklyFeedCost(server, horses.size() + (foalsAreBorn ? FoalsDue(db) : 0)));
@@ -191,6 +200,15 @@ void GameServer::ClearBudget() {
 }
 
 void GameServer::UpdateBudget(int player) { DrawUpBudget(player, FeesOfVisitsDue(db_, player, true), true); }
+
+int GameServer::TrainingCostsAtMost(int player) {
+  if (!db_.players.Has(player)) return 0;
+  Money most = 0;
+  for (const int horse : db_.FilterHorses({.stable = db_.players.stable[player]})) {
+    most += WeeklyTrainingCosts(*this, horse, true).most;
+  }
+  return SaturateToInt(most);
+}
 
 void GameServer::DrawUpBudget(int player, int64_t visitFees, bool beforeTheWeek) {
   const PlayerTable& players = db_.players;

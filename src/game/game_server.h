@@ -152,6 +152,8 @@ class GameServer final : public RaceGame {
   void ClearBudget();
   // Forecasts the week's accounts: what the end of the week will charge, but for what chance adds then.
   void UpdateBudget(int player);
+  // What the forecast's training line would come to if the trainer drew the dearest work for every horse.
+  int TrainingCostsAtMost(int player);
   // The week's accounts with the fees of the week's farriers, osteopaths and vets given. Before the week, it looks
   // ahead to what the weekly plan and the horses' week will settle before the week is charged.
   void DrawUpBudget(int player, int64_t visitFees, bool beforeTheWeek = false);

@@ -58,6 +58,7 @@ GameServerNatives::GameServerNatives(VM_CParser& scripts, GameServer& server) {
   natives.Bind("NewGameProc", server, &GameServer::GenerateNewGame);
   natives.Bind("Create_C_Joins", server, &GameServer::CreateClientJoins);
   natives.Bind("Ecurie_UpdateBudget", server, &GameServer::UpdateBudget);
+  natives.Bind("Ecurie_GetTrainingCostsAtMost", server, &GameServer::TrainingCostsAtMost);
   BindMeetingNatives(natives, server);
   BindLiveRaceNatives(natives, server);
 }

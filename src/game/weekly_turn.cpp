@@ -82,10 +82,12 @@ void SellOfferedHorses(GameServer& server) {
   const double renown = db.players.renown[kCareerPlayer];
   for (const int horse : db.FilterHorses({.stable = kPlayerStable, .saleType = SaleType::Private})) {
     if (RandUnit() < 0.3 * renown + 0.7) {
-      server.MoveMoney(PrivateSalePrice(horses.value[horse], renown), &db.players.saleIncome, kCareerPlayer);
+      // The message gives what the buyer paid, which the stable's renown sets against the estimate.
+      const int price = PrivateSalePrice(horses.value[horse], renown);
+      server.MoveMoney(price, &db.players.saleIncome, kCareerPlayer);
       const int information =
           InformOfName(server, InformationType::Horses, FormattedText::HorseSold, horses.name[horse]);
-      db.informations.number.Set(information, horses.value[horse]);
+      db.informations.number.Set(information, price);
       server.SellHorse(horse);
     } else {
       horses.saleType.Set(horse, SaleType::None);

@@ -134,6 +134,22 @@ TEST_F(Economy, TheTurnPaysBuildsSellsAndDismisses) {
   EXPECT_EQ(HorsePlan(db, kept).Trainer(), TrainerType::Outside);
 }
 
+// A buyer pays more than the estimate to a stable of little renown, and the message gives what he paid.
+TEST_F(Economy, TheMessageOfASaleGivesThePriceReceived) {
+  const int sold = AddOwnHorse();
+  horses.saleType.Set(sold, SaleType::Private);
+  players.renown.Set(kCareerPlayer, 10);
+  players.treasury.Set(kCareerPlayer, 0);
+  const std::string name = horses.name[sold];
+  server.NextWeek();
+
+  const Keys messages = Informations(FormattedText::HorseSold);
+  ASSERT_THAT(messages, SizeIs(1));
+  EXPECT_EQ(db.informations.name[messages.front()], name);
+  EXPECT_EQ(db.informations.number[messages.front()], Of(players.saleIncome));
+  EXPECT_GT(Of(players.saleIncome), horses.value[sold]);
+}
+
 TEST_F(Economy, MoneySaturatesAndAFortuneIsRewardedUntilAcknowledged) {
   server.MoveMoney(INT_MAX, &players.prizeIncome, kCareerPlayer);
   server.MoveMoney(INT_MAX, &players.prizeIncome, kCareerPlayer);

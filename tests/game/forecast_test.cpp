@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include "game/breeding.h"
 #include "tests/game/rules_fixture.h"
@@ -7,11 +8,11 @@ namespace {
 
 class Forecast;
 
-// A stable in a week of its own, and what chance may add to its charge beyond the forecast.
+// A stable in a week of its own, and how much more than the forecast the work that the trainer draws may cost.
 struct Situation {
   const char* name;
   std::function<void(Forecast&)> arrange;
-  int drawMayAdd = 0;
+  int drawnWork = 0;
 };
 
 void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.name; }
@@ -35,14 +36,49 @@ class Forecast : public RulesTest, public testing::WithParamInterface<Situation>
     }
   }
 
+  // Each facility is hired at ten times its type's code: gallops 140, an arena 150.
+  void TrainedAtHomeFor(Field<int> PlanningTable::*work) {
+    TrainedAtHome();
+    for (const int horse : db.FilterHorses(kOwnHorses)) OnlyWeight(horse, work);
+  }
+
+  void TrainedAtHomeForEveryKindOfWork() {
+    TrainedAtHome();
+    for (const int horse : db.FilterHorses(kOwnHorses)) {
+      const int settings = HorsePlan(db, horse).Settings();
+      for (Field<int> PlanningTable::*weight : kWeights) (db.planning.*weight).Set(settings, 10);
+    }
+  }
+
+  // What the budget screen shows beyond the forecast.
+  int DrawnWork() { return server.TrainingCostsAtMost(kCareerPlayer) - db.players.trainingCosts[kCareerPlayer]; }
+
+  // The week's charge, less the bills of illnesses and injuries, against what was forecast for it.
+  void ExpectTheChargeWithinTheForecast(int expectedDrawnWork = -1) {
+    server.UpdateBudget(kCareerPlayer);
+    const int forecast = db.players.weekResult[kCareerPlayer];
+    const int drawnWork = DrawnWork();
+    if (expectedDrawnWork >= 0) {
+      EXPECT_EQ(drawnWork, expectedDrawnWork);
+    }
+    const int outsideHelp = db.players.outsideHelpCosts[kCareerPlayer];
+    const int before = Treasury();
+    server.NextWeek();
+
+    const int charged = before - Treasury() - NewBills();
+    EXPECT_GE(charged, -forecast);
+    EXPECT_LE(charged, -forecast + drawnWork);
+    EXPECT_EQ(db.players.outsideHelpCosts[kCareerPlayer], outsideHelp);
+  }
+
+  static constexpr Field<int> PlanningTable::*kWeights[] = {
+      &PlanningTable::enduranceWeight, &PlanningTable::speedWeight,     &PlanningTable::accelerationWeight,
+      &PlanningTable::lessonWeight,    &PlanningTable::techniqueWeight, &PlanningTable::behaviourWeight};
+
   void OnlyWeight(int horse, Field<int> PlanningTable::*kept) {
     const PlanningTable& planning = db.planning;
     const int settings = HorsePlan(db, horse).Settings();
-    for (Field<int> PlanningTable::*weight :
-         {&PlanningTable::enduranceWeight, &PlanningTable::speedWeight, &PlanningTable::accelerationWeight,
-          &PlanningTable::lessonWeight, &PlanningTable::techniqueWeight, &PlanningTable::behaviourWeight}) {
-      (planning.*weight).Set(settings, weight == kept ? 10 : 0);
-    }
+    for (Field<int> PlanningTable::*weight : kWeights) (planning.*weight).Set(settings, weight == kept ? 10 : 0);
   }
 
   // The bills of the illnesses and injuries that struck in the turn.
@@ -55,21 +91,36 @@ class Forecast : public RulesTest, public testing::WithParamInterface<Situation>
   }
 };
 
-TEST_P(Forecast, IsWhatTheEndOfTheWeekChargesButForChance) {
+void Prepare(Forecast& forecast) {
   SeedRandom(3);
-  for (const int vet : db.outsideStaff.All()) db.outsideStaff.fee.Set(vet, 100 + vet);
-  db.players.treasury.Set(kCareerPlayer, 500000);
-  GetParam().arrange(*this);
-  server.UpdateBudget(kCareerPlayer);
-  const int forecast = db.players.weekResult[kCareerPlayer];
-  const int outsideHelp = db.players.outsideHelpCosts[kCareerPlayer];
-  const int before = Treasury();
-  server.NextWeek();
+  for (const int vet : forecast.db.outsideStaff.All()) forecast.db.outsideStaff.fee.Set(vet, 100 + vet);
+  forecast.db.players.treasury.Set(kCareerPlayer, 500000);
+}
 
-  const int charged = before - Treasury();
-  EXPECT_GE(charged - NewBills(), -forecast);
-  EXPECT_LE(charged - NewBills(), -forecast + GetParam().drawMayAdd);
-  EXPECT_EQ(db.players.outsideHelpCosts[kCareerPlayer], outsideHelp);
+TEST_P(Forecast, IsWhatTheEndOfTheWeekChargesButForChance) {
+  Prepare(*this);
+  GetParam().arrange(*this);
+  ExpectTheChargeWithinTheForecast(GetParam().drawnWork);
+}
+
+// Week after week the trainer draws every kind of work, and the charge stays within what was shown.
+TEST_F(Forecast, HoldsOverWeeksInWhichTheTrainerDrawsEveryKindOfWork) {
+  constexpr int kWeeks = 16;
+  Prepare(*this);
+  TrainedAtHomeForEveryKindOfWork();
+  AddOwnHorse(TrainerType::OwnTrainer);
+  TrainedAtHomeForEveryKindOfWork();
+  std::set<Activity> drawn;
+  for (int week = 0; week < kWeeks; ++week) {
+    ExpectTheChargeWithinTheForecast();
+    for (const int horse : db.FilterHorses(kOwnHorses)) {
+      drawn.insert(db.planning.previousActivity[HorsePlan(db, horse).Settings()]);
+    }
+  }
+  for (const Activity work : {Activity::EnduranceCanter, Activity::SpeedCanter, Activity::AccelerationCanter,
+                              Activity::Lesson, Activity::TechniqueWork, Activity::BehaviourWork}) {
+    EXPECT_TRUE(drawn.contains(work)) << CodeOf(work);
+  }
 }
 
 const Situation kSituations[] = {
@@ -79,7 +130,8 @@ const Situation kSituations[] = {
        f.TrainedAtHome();
        f.AddOwnHorse(TrainerType::OwnTrainer);
        f.AddOwnHorse(TrainerType::OwnTrainer);
-     }},
+     },
+     2 * 150},
     {"ABillPaidLastWeek",
      [](Forecast& f) {
        const int horse = f.AddOwnHorse(TrainerType::Outside);
@@ -128,6 +180,25 @@ const Situation kSituations[] = {
        }
      },
      2 * 140},
+    {"ATrainerWhoGivesOnlySpeedWork", [](Forecast& f) { f.TrainedAtHomeFor(&PlanningTable::speedWeight); }},
+    {"ATrainerWhoGivesOnlyAccelerationWork",
+     [](Forecast& f) { f.TrainedAtHomeFor(&PlanningTable::accelerationWeight); }},
+    {"ATrainerWhoGivesOnlyLessons", [](Forecast& f) { f.TrainedAtHomeFor(&PlanningTable::lessonWeight); }},
+    {"ATrainerWhoGivesOnlyTechniqueWork", [](Forecast& f) { f.TrainedAtHomeFor(&PlanningTable::techniqueWeight); }},
+    {"ATrainerWhoGivesOnlyBehaviourWork", [](Forecast& f) { f.TrainedAtHomeFor(&PlanningTable::behaviourWeight); }},
+    {"ATrainerWhoDrawsEveryKindOfWork", [](Forecast& f) { f.TrainedAtHomeForEveryKindOfWork(); }, 2 * 150},
+    {"ATrainerWhoDrawsOnlyAmongCanters",
+     [](Forecast& f) {
+       f.TrainedAtHome();
+       for (const int horse : f.db.FilterHorses(kOwnHorses)) {
+         f.db.planning.speedWeight.Set(HorsePlan(f.db, horse).Settings(), 10);
+       }
+     }},
+    {"AnOutsideTrainerWhoseFeeIsTheSameForAnyWork",
+     [](Forecast& f) {
+       f.TrainedAtHome();
+       f.AddOwnHorse(TrainerType::Outside);
+     }},
 };
 INSTANTIATE_TEST_SUITE_P(Situations, Forecast, testing::ValuesIn(kSituations),
                          [](const testing::TestParamInfo<Situation>& info) { return info.param.name; });

@@ -52,12 +52,16 @@ TEST(QuickRace, LeavingAsksOnlyWhileRacesAreToCome) {
   player.Click("Leave");
   player.WaitForText("Leave the cup? You cannot come back to it.");
   player.Click("No");
+  // Back does what Leave does, and never goes back to the race's result.
+  player.PressKey("Escape");
+  player.WaitForText("Leave the cup? You cannot come back to it.");
+  player.Click("No");
 
   player.Click("Next race");
   player.Click("Result only");
   player.Click("Continue");
   player.WaitForText("Cup winner");
-  player.Click("Leave");
+  player.PressKey("Escape");
   player.WaitForScreen("title");
   EXPECT_THAT(player.Complaints(), IsEmpty());
 }

@@ -154,6 +154,41 @@ TEST(RaceCard, NamesTheRunnersTheirJockeysAndPlacesInFull) {
   }
 }
 
+// The tallest text above the foot of the band at the top of a page, or below it.
+Sight Tallest(const View& view, int screenWidth, bool inTheBand) {
+  constexpr int kBandHeight = 56;
+  Sight tallest;
+  for (const Sight& text : view.texts) {
+    if ((text.top < kBandHeight * screenWidth / 800) == inTheBand && text.height > tallest.height) tallest = text;
+  }
+  return tallest;
+}
+
+// Where the band has room, a meeting's title keeps the large letters of the race's name under it, in the language
+// whose title is longest.
+TEST(Meeting, TitleKeepsItsLargeLettersWhereTheBandHasRoom) {
+  constexpr auto kValdorenne = static_cast<LocalText>(2110);
+  constexpr auto kChampion = static_cast<LocalText>(2405);
+  for (const int width : {640, 800, 1024}) {
+    SCOPED_TRACE(width);
+    Player player({width, width * 3 / 4});
+    BeginCareer(player);
+    AlterCareer(player, [&](GameJoins& db) {
+      TakeTheLastHorse(db);
+      for (const int course : db.racecourses.All()) db.racecourses.town.Set(course, kValdorenne);
+      for (const int level : db.levels.All()) db.levels.name.Set(level, kChampion);
+    });
+    ChangeLanguage(player, 1);
+    for (const std::string label : {"Rennen", "Pferd nennen", "Buchen und nennen", "Zur Rennbahn"}) player.Click(label);
+    player.WaitForScreen("meeting");
+    const View meeting = player.Look();
+    const Sight title = Tallest(meeting, width, true);
+    EXPECT_EQ(title.label, "Renntag in Valdorenne \u00b7 Champion");
+    EXPECT_EQ(title.height, Tallest(meeting, width, false).height) << Tallest(meeting, width, false).label;
+    EXPECT_THAT(player.Complaints(), IsEmpty());
+  }
+}
+
 // On a card, every runner's tote odds have three figures and move, so that each has the arrow of its trend beside it.
 constexpr char kMovingOdds[] = R"(
   func i32x Trend_Loop(f32x milliseconds) {
@@ -189,22 +224,33 @@ std::vector<std::string> CutOddsIn(const View& view, const std::string& table) {
   return cut;
 }
 
+// The bet slip's picks, each of which must name its horse in full, or there is none.
+std::vector<std::string> CutPicksIn(const View& view, const std::vector<std::string>& names) {
+  std::vector<std::string> cut;
+  for (const std::string pick : {"Pick 1", "Pick 2", "Pick 3"}) {
+    if (!view.Find(pick)) continue;
+    for (const std::string& label : CutShortIn(view, pick, names)) cut.push_back(pick + ": " + label);
+  }
+  return cut;
+}
+
 // The widest names that the career draws for horses and the richest purse are in full in the stable's list, the
-// calendar, the entries and the results, in the mode where letters are widest and in the usual one; and the tote's
-// odds keep their figures beside the arrow of their trend.
+// calendar, the entries, the bet slip's three picks and the results, in the mode where letters are widest and in the
+// usual one; and the tote's odds keep their figures beside the arrow of their trend.
 TEST(RaceDayLists, GiveTheWidestNamesOddsAndPursesInFull) {
-  const std::vector<std::string> kNames = {"Chantebrune Conqu\u00e9rant", "Champbrune Conqu\u00e9rant",
-                                           "Autumnbourne Countess", "Delphine Montfaucon", "\u20ac1,200,000"};
+  const std::vector<std::string> kNames = {"Chantebrune Conqu\u00e9rant", "Autumnstone Melody", "Autumnstrike Princess",
+                                           "Delphine Montfaucon", "\u20ac1,200,000"};
   for (const int width : {800, 1024}) {
     SCOPED_TRACE(width);
     Player player({width, width * 3 / 4});
     player.AddScript(kMovingOdds, "MountComponent(shellRoot, NewObject(Trend));");
     BeginCareer(player);
     AlterCareer(player, [&](GameJoins& db) {
+      const auto named = [&](int name) { return platform::ToGameText(kNames[name]).value(); };
       const int horse = TakeTheLastHorse(db);
-      for (const int other : db.horses.All()) db.horses.name.Set(other, kNames[other % 3]);
-      db.horses.name.Set(horse, kNames[0]);
-      for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, kNames[3]);
+      for (const int other : db.horses.All()) db.horses.name.Set(other, named(other % 3));
+      db.horses.name.Set(horse, named(0));
+      for (const int jockey : db.jockeys.All()) db.jockeys.name.Set(jockey, named(3));
       for (const int race : db.calendar.All()) db.calendar.purse.Set(race, 1'200'000);
     });
     player.PressKey("F2");
@@ -221,6 +267,10 @@ TEST(RaceDayLists, GiveTheWidestNamesOddsAndPursesInFull) {
     const View card = player.Look();
     EXPECT_THAT(CutShortIn(card, "runners", {}), IsEmpty());
     EXPECT_THAT(CutOddsIn(card, "runners"), IsEmpty());
+    EXPECT_THAT(CutPicksIn(card, kNames), IsEmpty());
+    // The last kinds of bet have three picks.
+    for (int type = 1; type < 8 && !player.Look().Find("Pick 3"); ++type) player.Click("Bet type", 0.95f);
+    EXPECT_THAT(CutPicksIn(player.Look(), kNames), IsEmpty());
     player.PressKey("Escape");
     player.Click("Go to my race");
     player.Click("Result only");
@@ -277,7 +327,27 @@ TEST(MarketLists, GiveTheHeadingsNamesAndBreedsInFull) {
   }
 }
 
-// The running order of a race being watched names its widest runners in full.
+bool Overlap(const Sight& one, const Sight& other) {
+  return one.left < other.left + other.width && other.left < one.left + one.width &&
+         one.top < other.top + other.height && other.top < one.top + one.height;
+}
+
+// The rows of the running order that the area covers.
+std::vector<std::string> RowsUnder(const View& view, const std::string& area) {
+  const Sight covering = view.Find(area).value();
+  std::vector<std::string> covered;
+  int rows = 0;
+  for (const Sight& control : view.controls) {
+    if (!control.label.starts_with("Running order")) continue;
+    ++rows;
+    if (Overlap(covering, control)) covered.push_back(control.label);
+  }
+  EXPECT_GT(rows, 3);
+  return covered;
+}
+
+// The running order of a race being watched names its widest runners in full, and the banner of the start's and the
+// hedges' cues leaves its gaps to be read.
 TEST(RaceStandings, NameTheWidestRunnersInFull) {
   const std::vector<std::string> kNames = {"Chantebrune Conqu\u00e9rant", "Tendrelande de Minuit"};
   for (const int width : {800, 1024}) {
@@ -308,6 +378,7 @@ TEST(RaceStandings, NameTheWidestRunnersInFull) {
       });
     });
     for (const Sight& text : texts) EXPECT_FALSE(IsCutShort(text.label, kNames)) << text.label;
+    EXPECT_THAT(RowsUnder(player.Look(), "Prompt"), IsEmpty());
     EXPECT_THAT(player.Complaints(), IsEmpty());
   }
 }

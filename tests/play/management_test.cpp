@@ -24,6 +24,25 @@ class Management : public testing::Test {
 
   std::string Shown() { return player.Look().AllText(); }
 
+  // The budget's "Balance after that", shown as "€A to €B" while the trainer's work is still to be drawn.
+  std::pair<int, int> BalanceRange() {
+    const View view = player.Look();
+    const std::optional<Sight> caption = view.Find("Balance after that");
+    EXPECT_TRUE(caption);
+    if (!caption) return {};
+    for (const Sight& text : view.texts) {
+      const size_t to = text.label.find(" to ");
+      if (text.top != caption->top || to == std::string::npos) continue;
+      const auto amount = [](std::string shown) {
+        std::erase_if(shown, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+        return std::stoi(shown);
+      };
+      return {amount(text.label.substr(0, to)), amount(text.label.substr(to))};
+    }
+    ADD_FAILURE() << "no range beside the balance";
+    return {};
+  }
+
   std::vector<std::string> SaveFiles() const {
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(player.Path("Saves")))
@@ -108,9 +127,12 @@ TEST_F(Management, TheForecastIsWhatTheWeeksEndChargesButForChance) {
   player.Click("Staff");
   player.WaitForText("Horses without a lad 0");
   player.Click("Budget");
-  player.WaitForText("Chance may add a vet's treatment, and facilities for the work that your trainer picks.");
+  player.WaitForText("The work that your trainer picks decides the exact sum. Chance may add a vet's bill.");
+  const auto [least, most] = BalanceRange();
+  EXPECT_GT(most, least);
 
   const int forecast = TestGame(SaveCareer(player, "Before")).db.players.forecast[kCareerPlayer];
+  EXPECT_EQ(most, forecast);
   EndWeek(player);
   const TestGame after(SaveCareer(player, "After"));
   const GameJoins& db = after.db;
@@ -121,6 +143,7 @@ TEST_F(Management, TheForecastIsWhatTheWeeksEndChargesButForChance) {
       bills += db.informations.number[information];
   }
   EXPECT_THAT(forecast - bills - db.players.treasury[kCareerPlayer], AllOf(Ge(0), Le(kDearestFacility)));
+  EXPECT_THAT(db.players.treasury[kCareerPlayer] + bills, AllOf(Ge(least), Le(most)));
 }
 
 TEST_F(Management, SavesStayInTheirFolderAndFailuresCostNothing) {

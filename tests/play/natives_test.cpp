@@ -17,7 +17,7 @@ TEST(Natives, AllThatTheScriptsDeclareAreBound) {
   }
   int declared = 0;
   for (size_t at = 0; (at = script.find("\nextern func ", at + 1)) != std::string::npos;) ++declared;
-  EXPECT_EQ(declared, 505);
+  EXPECT_EQ(declared, 506);
   game.WriteFile("scripts/game.znd", script +
                                          "export func void VLConstructor() { QuitGame(); }\n"
                                          "export func void VantrelDestructor() {}\n");

@@ -69,6 +69,9 @@ TEST_F(RaceDay, ABetIsPaidOnceAndTheAccountsAddUp) {
   player.Click("Go to the races");
 
   player.Click("Next race");
+  EXPECT_THAT(player.Look().AllText(),
+              HasSubstr("The horse you pick must win. It pays the stake times the odds, and the stake back."))
+      << "the slip says how the odds on the card are paid";
   player.Click("Bet type", 0.95f);
   player.Click("Bet type", 0.95f);
   EXPECT_THAT(player.Look().AllText(), HasSubstr("The horse you pick must be in the first three."))
@@ -76,7 +79,7 @@ TEST_F(RaceDay, ABetIsPaidOnceAndTheAccountsAddUp) {
   player.Click("Place the bet");
   player.Click("My bets (1)");
   EXPECT_THAT(player.Look().AllText(),
-              ContainsRegex("Bet Top three Horses [0-9]+ Odds Fixed at [0-9]+\\.[0-9] Stake €100"))
+              ContainsRegex("Bet Top three Horses [0-9]+ Odds Fixed at [0-9]+\\.[0-9]/1 Stake €100"))
       << "the odds taken, in the column of the odds";
   player.PressKey("Escape");
   EXPECT_TRUE(player.WaitFor("Go to my race").refused);

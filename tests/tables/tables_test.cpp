@@ -205,9 +205,51 @@ TEST(GameContent, TranslatesEveryTextIntoEveryLanguage) {
   const TextCatalog catalog(SourcePath("content/texts"));
   ASSERT_GT(catalog.Texts().size(), 500u);
   for (const TextCatalog::Text& text : catalog.Texts()) {
-    if (text.kind == TextCatalog::Kind::ProperName) continue;
+    if (!TextCatalog::IsTranslated(text.kind)) continue;
     for (const char* language : {"French", "German", "Dutch"}) {
       EXPECT_TRUE(text.translations.contains(language)) << text.name << " in " << language;
+    }
+  }
+}
+
+// A race's name is its own, the same in every language: a title form translated around a name that is not would read
+// as "Plateau Candlemas". These are the names that a career gives its weeks' races, in each of the forms of the
+// quarter's weeks, and those that the tables give the great races and the cups' races.
+TEST(GameContent, NamesEveryRaceAlikeInEveryLanguage) {
+  Database local;
+  ASSERT_EQ(local.Load(GamePath("Database/Local.zdb")), FileStatus::Ok);
+  const auto named = [&](const char* language, LocalText name, FormattedText form) {
+    const std::string whole =
+        local.GetStringData(std::string("Local_Strings.") + language, RowRefMode::Key, static_cast<int>(name));
+    if (form == FormattedText::None) return whole;
+    std::string title =
+        local.GetStringData(std::string("Formated_Strings.") + language, RowRefMode::Key, static_cast<int>(form));
+    const std::string variable = "$DATASTRING1";
+    return title.replace(title.find(variable), variable.size(), whole);
+  };
+  std::vector<std::pair<LocalText, FormattedText>> races;
+  const BuiltDatabase career("Database/Career.zdb");
+  ASSERT_TRUE(career.loaded);
+  const GameJoins& db = career.joins;
+  for (int week = 0; week < db.raceNames.Count(); ++week) {
+    for (int form = 0; form < db.raceNamePrefixes.Count(); ++form) {
+      races.emplace_back(db.raceNames.value.AtIndex(week), db.raceNamePrefixes.value.AtIndex(form));
+    }
+  }
+  for (const char* file : {"Database/Career.zdb", "Database/Cup.zdb"}) {
+    const BuiltDatabase built(file);
+    const CalendarTable& calendar = built.joins.calendar;
+    for (const int race : Where(calendar.All(), calendar.type, EventType::Race)) {
+      if (calendar.raceName[race] != LocalText::None)
+        races.emplace_back(calendar.raceName[race], calendar.raceNamePrefix[race]);
+    }
+  }
+  ASSERT_GT(races.size(), 52u * 13u + 20u);
+  for (const auto& [name, form] : races) {
+    const std::string english = named("English", name, form);
+    EXPECT_NE(english, "") << static_cast<int>(name);
+    for (const char* language : {"American", "French", "German", "Dutch"}) {
+      EXPECT_EQ(named(language, name, form), english) << language;
     }
   }
 }

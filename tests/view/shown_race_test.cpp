@@ -7,6 +7,7 @@
 
 #include "app/race_view_natives.h"
 #include "graphics/pictures/tga_writer.h"
+#include "race/replication/world_server.h"
 #include "race/view/shown_horse.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_driver.h"
@@ -310,3 +311,42 @@ TEST_F(ShownRace, NativesAnswerWithAndWithoutARaceAndCheckTheirNumbers) {
 }
 
 }  // namespace
+
+// The running order reads each shown horse's distance, which must be the hosted race's, as the gaps behind the leader
+// must be, in a harness race with its rolling start and at the speeds that Watch offers.
+TEST_F(ShownRace, TheRunningOrderReadsTheRacesOwnDistances) {
+  struct Speed {
+    float timeScale;
+    float leeway;
+  };
+  for (const Speed speed : {Speed{1, 1}, Speed{8, 6}}) {
+    WorldClient& view = Start({.type = RaceType::HarnessTrot, .runners = 12, .seed = 7, .track = 10});
+    WorldServer& hosted = *view.Game().GetServerWorld();
+    hosted.SetTimeScale(speed.timeScale);
+    const auto leaderIn = [&](const auto& horseOf) {
+      float lead = -std::numeric_limits<float>::max();
+      for (int i = 0; i < hosted.HorseCount(); ++i) {
+        if (!horseOf(i).gait.broken) lead = std::max(lead, horseOf(i).GetDistanceRun());
+      }
+      return lead;
+    };
+    const auto shownHorse = [&](int i) -> const RaceHorse& { return *view.FindShownHorse(i); };
+    const auto hostedHorse = [&](int i) -> const RaceHorse& { return hosted.Horse(i); };
+    float worstDistance = 0;
+    float worstGap = 0;
+    while (std::ranges::any_of(
+        hosted.Horses(), [](const RaceHorse* horse) { return !horse->standing.finished && !horse->gait.broken; })) {
+      race->Step(33);
+      for (int i = 0; i < hosted.HorseCount(); ++i) {
+        if (shownHorse(i).standing.finished || hostedHorse(i).standing.finished) continue;
+        const float shown = shownHorse(i).GetDistanceRun();
+        const float real = hostedHorse(i).GetDistanceRun();
+        worstDistance = std::max(worstDistance, std::abs(shown - real));
+        worstGap = std::max(worstGap, std::abs((leaderIn(shownHorse) - shown) - (leaderIn(hostedHorse) - real)));
+      }
+    }
+    EXPECT_LE(worstDistance, speed.leeway) << speed.timeScale;
+    EXPECT_LE(worstGap, speed.leeway / 2) << speed.timeScale;
+    race.reset();
+  }
+}

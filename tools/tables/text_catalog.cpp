@@ -40,6 +40,7 @@ Kind ParseKind(const SourceLine& line) {
   if (line.Heading() == kPlainTable) return Kind::Plain;
   if (line.Heading() == kFormattedTable) return Kind::Formatted;
   if (line.Heading() == "Names") return Kind::ProperName;
+  if (line.Heading() == "Formated_Names") return Kind::FormattedName;
   line.Fail("no such kind of text");
 }
 
@@ -76,7 +77,7 @@ void TextCatalog::ReadMaster(const std::string& file) {
     const Entry entry = ParseEntry(line);
     if (entry.id && (*entry.id < 1 || *entry.id >= kFirstFreeId)) line.Fail("a fixed id lies between 1 and 2999");
     const int id = entry.id ? *entry.id : nextFreeId++;
-    if (!takenIds.emplace(kind == Kind::Formatted, id).second) line.Fail("this id is taken");
+    if (!takenIds.emplace(IsFormatted(kind), id).second) line.Fail("this id is taken");
     if (!indexByName_.emplace(entry.name, texts_.size()).second) line.Fail("there is another " + entry.name);
     texts_.push_back({entry.name, kind, id, entry.id.has_value(), entry.text});
   }
@@ -106,7 +107,7 @@ void TextCatalog::AddTables(Database& database) const {
     for (const std::string& language : languages_) table.AddColumn(language, ColumnType::String);
 
     for (const Text& text : texts_) {
-      if ((text.kind == Kind::Formatted) != formatted) continue;
+      if (IsFormatted(text.kind) != formatted) continue;
       const int row = table.AddRow(text.id);
       for (const std::string& language : languages_) {
         const auto translation = text.translations.find(language);
@@ -120,7 +121,7 @@ void TextCatalog::AddTables(Database& database) const {
 std::string TextCatalog::ScriptConstants() const {
   std::string script = "// Made by the content builder from content/texts.\n";
   for (const Text& text : texts_) {
-    script += text.kind == Kind::Formatted ? "var i32x kFormat" : "var i32x kText";
+    script += IsFormatted(text.kind) ? "var i32x kFormat" : "var i32x kText";
     script += text.name + " = " + std::to_string(text.id) + ";\n";
   }
   return script;

@@ -12,7 +12,10 @@ class Database;
 // Every text of the game, by name, in each language. docs/content.md describes the files.
 class TextCatalog {
  public:
-  enum class Kind { Plain, Formatted, ProperName };
+  // Proper names, and the forms of names such as a race's title, are the same in every language.
+  enum class Kind { Plain, Formatted, ProperName, FormattedName };
+  static bool IsFormatted(Kind kind) { return kind == Kind::Formatted || kind == Kind::FormattedName; }
+  static bool IsTranslated(Kind kind) { return kind == Kind::Plain || kind == Kind::Formatted; }
 
   struct Text {
     std::string name;

@@ -32,6 +32,7 @@ View ParseView(const std::string& report) {
     if (kind == "focus") view.focus = sight.label;
     if (kind == "text") view.texts.push_back(sight);
     if (kind == "control" || sight.refused) view.controls.push_back(sight);
+    if (kind == "area") view.areas.push_back(sight);
   }
   return view;
 }
@@ -39,7 +40,7 @@ View ParseView(const std::string& report) {
 }  // namespace
 
 std::optional<Sight> View::Find(const std::string& label) const {
-  for (const std::vector<Sight>* sights : {&controls, &texts}) {
+  for (const std::vector<Sight>* sights : {&controls, &areas, &texts}) {
     if (const auto found = std::ranges::find(*sights, label, &Sight::label); found != sights->end()) return *found;
   }
   for (const Sight& text : texts) {

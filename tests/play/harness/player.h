@@ -21,11 +21,13 @@ struct View {
   std::string screen;
   // What takes input, by its name if it has one, and otherwise by its text.
   std::vector<Sight> controls;
+  // What takes no input but has a name, such as a banner drawn over a race.
+  std::vector<Sight> areas;
   // Every line of text as it is drawn, the cells of tables too.
   std::vector<Sight> texts;
   std::string focus;
 
-  // A control with that label, else a text that is the label, else one that contains it.
+  // A control or an area with that label, else a text that is the label, else one that contains it.
   std::optional<Sight> Find(const std::string& label) const;
   // All texts, with a blank between them, so that a wrapped sentence is whole again.
   std::string AllText() const;
