@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "core/bytes.h"
 #include "platform/files.h"
@@ -28,27 +29,35 @@ std::string ReadLine(int descriptor) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay(int width, int height)
+VirtualDisplay::VirtualDisplay(int width, int height, int number)
     : folder_(std::filesystem::temp_directory_path() / "brevanor-display-XXXXXX") {
   int channel[2];
   if (!mkdtemp(folder_.data()) || pipe(channel) != 0) throw std::runtime_error("cannot prepare a display");
   const std::string numberTo = std::to_string(channel[1]);
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  // With a number given, the server still writes it to the channel once it listens.
+  const std::string asked = ":" + std::to_string(number);
+  std::vector<const char*> arguments = {"Xvfb"};
+  if (number != kAnyNumber) arguments.push_back(asked.c_str());
+  for (const char* argument : {"-displayfd", numberTo.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
+                               folder_.c_str(), "-noreset", "-nocursor", "-nolisten", "tcp"}) {
+    arguments.push_back(argument);
+  }
+  arguments.push_back(nullptr);
   server_ = fork();
   if (server_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    execlp("Xvfb", "Xvfb", "-displayfd", numberTo.c_str(), "-screen", "0", screen.c_str(), "-fbdir", folder_.c_str(),
-           "-noreset", "-nocursor", "-nolisten", "tcp", nullptr);
+    execvp("Xvfb", const_cast<char* const*>(arguments.data()));
     _exit(1);
   }
   close(channel[1]);
-  const std::string number = ReadLine(channel[0]);
+  const std::string given = ReadLine(channel[0]);
   close(channel[0]);
-  if (number.empty()) {
+  if (given.empty()) {
     Stop();
     throw std::runtime_error("Xvfb did not start");
   }
-  name_ = ":" + number;
+  name_ = ":" + given;
   setenv("DISPLAY", name_.c_str(), 1);
   unsetenv("WAYLAND_DISPLAY");
 }

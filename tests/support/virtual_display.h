@@ -10,7 +10,10 @@
 // it does not start.
 class VirtualDisplay {
  public:
-  VirtualDisplay(int width, int height);
+  // Any free number, unless one is asked for.
+  static constexpr int kAnyNumber = -1;
+
+  VirtualDisplay(int width, int height, int number = kAnyNumber);
   ~VirtualDisplay();
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;

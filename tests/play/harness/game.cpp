@@ -14,9 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string& Installation() {
+  static std::string folder = GamePath("");
+  return folder;
+}
+
 // What the game or a test may write to is copied; the rest is large, and only linked.
 void Install(const fs::path& folder) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(GamePath(""))) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(Installation())) {
     const std::string name = entry.path().filename();
     if (name == "Database" || name == "scripts") {
       fs::copy(entry, folder / name, fs::copy_options::recursive);
@@ -35,10 +40,10 @@ std::string ShellQuoted(const std::string& text) {
 
 }  // namespace
 
-Game::Game(platform::Size screen)
+Game::Game(platform::Size screen, int display)
     : folder_(fs::temp_directory_path() / "brevanor-play-XXXXXX"),
       screen_(screen),
-      display_(screen.width, screen.height) {
+      display_(screen.width, screen.height, display) {
   if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot create " + folder_);
   Install(folder_);
   windowManager_.emplace(std::vector<std::string>{"DISPLAY=" + display_.Name(), "HOME=" + folder_, "openbox",
@@ -46,6 +51,8 @@ Game::Game(platform::Size screen)
                          folder_, Path("desktop.txt"));
   WaitUntil("the desktop", [&] { return fs::exists(Path("desktop-ready")); });
 }
+
+void Game::InstallFrom(const std::string& folder) { Installation() = folder; }
 
 Game::~Game() {
   process_.reset();

@@ -13,8 +13,11 @@
 class Game {
  public:
   // The desktop is as large as the video mode, so their pixels are the same.
-  explicit Game(platform::Size screen = {800, 600});
+  explicit Game(platform::Size screen = {800, 600}, int display = VirtualDisplay::kAnyNumber);
   ~Game();
+
+  // Where the games that start after this are copied from: by default the installation that this build made.
+  static void InstallFrom(const std::string& folder);
 
   std::string Path(const std::string& file) const { return folder_ + '/' + file; }
   std::string ReadFile(const std::string& file) const;

@@ -55,7 +55,7 @@ std::string View::AllText() const {
   return all;
 }
 
-Player::Player(platform::Size screen, const std::string& language) : Game(screen) {
+Player::Player(platform::Size screen, const std::string& language, int display) : Game(screen, display) {
   Configure(language);
   const Bytes inspector = platform::ReadFile(SourcePath("tests/play/harness/inspector.znd")).value_or(Bytes());
   AddScript(std::string(AsText(inspector)), "StartInspector();");

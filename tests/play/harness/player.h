@@ -36,7 +36,8 @@ struct View {
 // A game whose menus can be read, and worked by their labels with the real mouse and keyboard.
 class Player : public Game {
  public:
-  explicit Player(platform::Size screen = {800, 600}, const std::string& language = "English");
+  explicit Player(platform::Size screen = {800, 600}, const std::string& language = "English",
+                  int display = VirtualDisplay::kAnyNumber);
 
   // Adds script source after the game's own, and a statement to the end of the shell's start.
   void AddScript(const std::string& source, const std::string& atStart = "");
