@@ -46,6 +46,22 @@ class Race : public testing::Test {
     player.WaitForScreen("race card");
   }
 
+  // The cup's race of that number as the cup draws it for the seed, with the player on that horse.
+  void OpenCupRace(int cup, int number, int horse, int seed) {
+    const Bytes staging = platform::ReadFile(SourcePath("tests/play/staged_race.znd")).value_or(Bytes());
+    player.AddScript(std::string(AsText(staging)) + "func void Staged_OnCard() {}",
+                     FormatText("StageCupRace(%d, %d, %d, %d);", cup, number, horse, seed));
+    player.Begin();
+    player.WaitForScreen("race card");
+  }
+
+  // What follows the note, as a whole number.
+  int NotedNumber(const std::string& note) {
+    WaitForNote(note);
+    const std::string output = player.Output();
+    return std::stoi(output.substr(output.find("staged: " + note) + note.size() + 8));
+  }
+
   void Go(const std::string& how) {
     player.Click(how);
     player.WaitForScreen("race");
@@ -114,6 +130,25 @@ TEST_F(Race, LeftToItsSteadyPaceTheHorseIsNotLast) {
   const auto [place, runners] = Placed();
   EXPECT_GE(place, 1);
   EXPECT_LT(place, runners);
+}
+
+// A start let pass, as a newcomer lets it, leaves the horse last a second later. Off the stalls the steady pace asks
+// the horse for all it has until it is up to its lasting pace, and the whip, which costs no energy, is used whenever it
+// has refilled: so 20 s in the horse runs with the field rather than alone at the back, and it has spent its energy by
+// the post. Asked only for its lasting pace, and whipped only over the last three fifths, it was 14 to 18 m behind the
+// leader here at 20 s, and last.
+TEST_F(Race, LeftToItsSteadyPaceAfterAStartLetPassTheHorseRunsWithTheField) {
+  constexpr int kCrownCup = 5;
+  constexpr int kKessarine1200 = 2;
+  constexpr int kSaffronSky = 15;
+  constexpr int kWithTheField = 8;
+  constexpr int kMostEnergyLeft = 8;
+  OpenCupRace(kCrownCup, kKessarine1200, kSaffronSky, 1);
+  Go("Ride");
+  player.PressKey("f f f");
+  EXPECT_LT(NotedNumber("at 20 s "), kWithTheField);
+  player.WaitForScreen("results", std::chrono::seconds(150));
+  EXPECT_LE(NotedNumber("energy at the post "), kMostEnergyLeft);
 }
 
 // Every bend is longer out wide, so the steady pace takes the horse in from its place in the stalls.
