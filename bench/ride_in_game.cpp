@@ -44,6 +44,10 @@ struct Options {
   std::vector<int> cups = {kCrownCup, kNationsCup};
   std::map<int, std::vector<int>> horses = {{kCrownCup, {1, 15, 4}}, {kNationsCup, {5, 21, 8}}};
   std::vector<int> speeds = {1, 8};
+  // A watched race does not run the rider's scripts, so another pace can be tried on the rides alone, with the
+  // watched races of an earlier run copied into races.txt.
+  bool playsRides = true;
+  bool playsWatched = true;
   int rides = 2;
   int parallel = 6;
   int firstDisplay = 50;
@@ -64,8 +68,8 @@ std::vector<int> Numbers(const std::string& list) {
 
 void Usage() {
   std::cerr << "ride_in_game [--game FOLDER] [--out FOLDER] [--cups 5,6] [--horses CUP:KEY,KEY,...] [--rides N]\n"
-               "             [--speeds 1,8] [--parallel N] [--display FIRST] [--screen WxH] [--timeout S]\n"
-               "             [--pictures] [--summarise]\n";
+               "             [--speeds 1,8] [--ways untouched,watched] [--parallel N] [--display FIRST]\n"
+               "             [--screen WxH] [--timeout S] [--pictures] [--summarise]\n";
 }
 
 Options Parse(int argc, char** argv) {
@@ -89,7 +93,11 @@ Options Parse(int argc, char** argv) {
       options.rides = std::stoi(value());
     else if (option == "--speeds")
       options.speeds = Numbers(value());
-    else if (option == "--parallel")
+    else if (option == "--ways") {
+      const std::string ways = value();
+      options.playsRides = ways.find("untouched") != std::string::npos;
+      options.playsWatched = ways.find("watched") != std::string::npos;
+    } else if (option == "--parallel")
       options.parallel = std::stoi(value());
     else if (option == "--display")
       options.firstDisplay = std::stoi(value());
@@ -121,6 +129,7 @@ std::vector<RideInGame> Plan(const Options& options) {
         for (const int cup : options.cups) {
           for (const int horse : options.horses.at(cup)) {
             for (const bool ridden : {true, false}) {
+              if (ridden ? !options.playsRides : !options.playsWatched) continue;
               plan.push_back(
                   {.cup = cup, .number = number, .horse = horse, .ride = ride, .speed = speed, .ridden = ridden});
             }
