@@ -109,6 +109,7 @@ TEST_P(EveryRace, IsRiddenFromTheStartToTheResults) {
   player.WaitForScreen("results");
   EXPECT_THAT(player.Output(), HasSubstr("Player 1 take control"));
   EXPECT_THAT(SlowestSpeed(), AllOf(testing::Ge(9), testing::Le(20)));
+  EXPECT_FALSE(Noted("whip advised while held up"));
   // The jockey did not ride, so he has no story to tell.
   EXPECT_THAT(player.Look().AllText(), AllOf(HasSubstr("Per kilometre"),
                                              HasSubstr(type == RaceType::HarnessTrot ? "You drove this race yourself."
@@ -269,6 +270,7 @@ TEST_F(Race, AWhipHeldAtTheLineLeavesTheResultsInSight) {
   std::this_thread::sleep_for(std::chrono::seconds(1));
   player.Send("keyup space");
   EXPECT_EQ(player.Look().screen, "results");
+  EXPECT_FALSE(Noted("paced stroke on the rider's"));
   player.PressKey("space");
   player.WaitForScreen("title");
 }
