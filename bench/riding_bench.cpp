@@ -99,7 +99,7 @@ export func void Bench_Frame(f32x seconds) {
     if (benchKeys) Bench_Keys();
     Ride_Steer(0);
   }
-  if (Seat_IsHost()) Orders_KeepSteering();
+  if (Seat_IsHost()) Orders_KeepSteering(seconds * GetClientRaceSpeed());
 }
 )";
 
@@ -559,6 +559,9 @@ void RunCups(Tallies& tallies) {
       const int races = static_cast<int>(Where(db.cupRaces.All(), db.cupRaces.cup, cup).size());
       for (int number = 1; number <= races; ++number) {
         const int race = db.meetingRaces.race[number];
+        const auto seed = static_cast<uint32_t>(cup * 1000 + horse * 10 + number);
+        // The draw is the race's own, whatever the rides of the race before left the random numbers at.
+        SeedRandom(seed * 2654435761u);
         std::vector<int> slots(field.size());
         std::iota(slots.begin(), slots.end(), 1);
         for (size_t i = slots.size(); i > 1; --i) std::swap(slots[i - 1], slots[RandBelow(static_cast<int>(i))]);
@@ -569,7 +572,6 @@ void RunCups(Tallies& tallies) {
         db.meetingRaces.fieldSize.Set(number, static_cast<int>(field.size()));
         db.info.meetingRace.Set(number);
         RaceSetup setup{.databases = &game.databases, .horseCount = static_cast<int>(field.size())};
-        const auto seed = static_cast<uint32_t>(cup * 1000 + horse * 10 + number);
         tallies.RunAll({game.server, setup, game.databases, game.handle, entry, player}, db.calendar.raceType[race],
                        seed, static_cast<int>(field.size()));
         ++tallies.cupRaces;
