@@ -12,14 +12,9 @@ namespace {
 constexpr char kOrders[] = R"(
 include "scripts/natives/standard.znd"
 include "scripts/natives/network.znd"
-include "scripts/natives/database.znd"
-include "scripts/natives/stable.znd"
 include "scripts/natives/race.znd"
+include "scripts/natives/stable.znd"
 include "scripts/lib/math.znd"
-include "scripts/lib/strings.znd"
-include "scripts/lib/lists.znd"
-include "scripts/lib/data.znd"
-include "scripts/game/codes.znd"
 typedef func void Action(i32x);
 include "scripts/race/seat.znd"
 // As the race's entries have it.
